@@ -1,0 +1,18 @@
+include(GoogleTest)
+
+# qdn_add_test(<name> SOURCES <file>... [LIBRARIES <target>...])
+#
+# A GoogleTest program. Each of its tests is one ctest entry and so runs in a process of its own,
+# under Wine with a Romanian locale and code page 1250.
+function(qdn_add_test name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
+  add_executable(${name} ${arg_SOURCES})
+  target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
+  target_link_libraries(${name} PRIVATE qdn_options ${arg_LIBRARIES} GTest::gmock GTest::gtest_main)
+  # Optimising the test macros' expansions costs more time than it wins back.
+  target_compile_options(${name} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-O0>)
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES TIMEOUT 300 ENVIRONMENT LC_ALL=ro_RO.UTF-8)
+endfunction()
