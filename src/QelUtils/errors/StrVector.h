@@ -12,6 +12,7 @@ public:
     explicit StrVector(const std::string& text) { *this << text; }
     explicit StrVector(const char* text) { *this << text; }
     explicit StrVector(long value) { *this << value; }
+    explicit StrVector(std::floating_point auto value) { *this << static_cast<double>(value); }
     StrVector(const StrVector&) = default;
     StrVector& operator=(const StrVector&) = default;
     virtual ~StrVector() = default;
@@ -21,6 +22,8 @@ public:
     StrVector& operator<<(const char* text);
     /// The character 0 appends the empty text.
     StrVector& operator<<(char character);
+    /// Appends up to 15 significant digits. Plus infinity raises code 10, and minus infinity code 11.
+    StrVector& operator<<(double value);
 
     /// Appends an integer's decimal text.
     template <std::integral T>
