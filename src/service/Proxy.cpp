@@ -1,0 +1,161 @@
+#include "service/Proxy.h"
+
+#include <string_view>
+#include <utility>
+
+#include "service/Elements.h"
+#include "service/Engine.h"
+#include "service/Types.h"
+
+namespace service {
+namespace {
+
+constexpr int kTimeoutSeconds = 300;
+constexpr char kSoapEncoding[] = "http://schemas.xmlsoap.org/soap/encoding/";
+
+/// The levels that are open when the reader stands among the body's entries.
+constexpr unsigned kBodyLevel = 2;
+
+/// The runtime carries on without some of the things that it fails to allocate.
+int Allocated(soap* context, const void* block) {
+    return block ? SOAP_OK : context->error = SOAP_EOM;
+}
+
+int WriteEnvelope(soap* context, const Type& type, const void* request) {
+    const bool failed = soap_envelope_begin_out(context) || soap_putheader(context) ||
+                        soap_body_begin_out(context) || Put(context, type, request, nullptr, nullptr) ||
+                        soap_body_end_out(context) || soap_envelope_end_out(context);
+    return failed ? context->error : SOAP_OK;
+}
+
+/// Marks the request, and measures it if the mode needs its length first. A compressed request does not: the
+/// runtime stores it, so it is written and compressed once.
+int Prepare(soap* context, const Type& type, const void* request) {
+    soap_begin(context);
+    context->fault = nullptr;
+    context->encodingStyle = kSoapEncoding;
+    soap_serializeheader(context);
+    Mark(context, type, request);
+    const bool failed = context->error || soap_begin_count(context) ||
+                        Allocated(context, context->local_namespaces) ||
+                        ((context->mode & SOAP_IO_LENGTH) && WriteEnvelope(context, type, request)) ||
+                        soap_end_count(context);
+    return failed ? context->error : SOAP_OK;
+}
+
+int Send(soap* context, const char* endpoint, const char* action, const Type& type, const void* request) {
+    const bool failed = soap_connect(context, endpoint, action) || Allocated(context, context->action) ||
+                        WriteEnvelope(context, type, request) || soap_end_send(context);
+    return failed ? context->error : SOAP_OK;
+}
+
+/// Reads up to the start tag of the body's first entry. The root is checked here because the runtime takes
+/// any XML for an answer, and reports a cut one by its HTTP status.
+int OpenBody(soap* context) {
+    if (Allocated(context, context->local_namespaces) || soap_peek_element(context)) {
+        return context->error;
+    }
+    if (!HasTag(context, "Envelope")) {
+        return context->error = SOAP_TAG_MISMATCH;
+    }
+    if (!HasTag(context, "SOAP-ENV:Envelope") || soap_envelope_begin_in(context) || context->version == 0) {
+        return context->error = SOAP_VERSIONMISMATCH;
+    }
+    if (soap_recv_header(context) || PeekElement(context) || soap_body_begin_in(context)) {
+        return context->error;
+    }
+    return context->body ? PeekElement(context) : context->error = SOAP_NO_TAG;
+}
+
+/// Reads to the end of the message, which checks the compression's checksum and resolves the references.
+int CloseBody(soap* context) {
+    if (EndElement(context, "Body") == SOAP_OK && EndElement(context, "Envelope") == SOAP_OK) {
+        soap_end_recv(context);
+    }
+    return context->error;
+}
+
+bool IsAtFault(soap* context) {
+    const int error = context->error;
+    const bool found = (error == SOAP_OK || error == SOAP_TAG_MISMATCH) && context->peeked &&
+                       context->level == kBodyLevel && HasTag(context, "SOAP-ENV:Fault");
+    context->error = error;
+    return found;
+}
+
+/// Not soap_recv_fault, which knows a fault's code only if the peer uses our prefix for the envelope, and
+/// reports a fault that it cannot read by the HTTP status, which may be 200.
+int ReadFault(soap* context) {
+    static constexpr std::pair<std::string_view, int> kErrors[] = {
+        {"SOAP-ENV:Client", SOAP_CLI_FAULT},
+        {"SOAP-ENV:Sender", SOAP_CLI_FAULT},
+        {"SOAP-ENV:Server", SOAP_SVR_FAULT},
+        {"SOAP-ENV:Receiver", SOAP_SVR_FAULT},
+        {"SOAP-ENV:MustUnderstand", SOAP_MUSTUNDERSTAND},
+        {"SOAP-ENV:VersionMismatch", SOAP_VERSIONMISMATCH},
+    };
+    if (soap_getfault(context) || CloseBody(context) == SOAP_EOM) {
+        return context->error;
+    }
+    const char* code = *soap_faultcode(context);
+    for (const auto& [name, error] : kErrors) {
+        if (code && code == name) {
+            return error;
+        }
+    }
+    return SOAP_FAULT;
+}
+
+int Receive(soap* context, const Type& type, void* response) {
+    Reset(context, type, response);
+    if (const int error = soap_begin_recv(context)) {
+        return error;
+    }
+    // The runtime lets the statuses 400 and 500 through, for the fault that they should carry.
+    const bool httpFailed = context->status == 400 || context->status == 500;
+    if (OpenBody(context) == SOAP_OK && !IsAtFault(context) && !httpFailed &&
+        Get(context, type, response, nullptr, nullptr)) {
+        return CloseBody(context);
+    }
+    if (IsAtFault(context)) {
+        return ReadFault(context);
+    }
+    if (httpFailed && context->error != SOAP_EOM) {
+        return context->status;
+    }
+    // The runtime blames the syntax when the input ends inside an attribute.
+    return context->error == SOAP_SYNTAX_ERROR && context->recverror ? context->recverror : context->error;
+}
+
+}  // namespace
+
+void Proxy::destroy() {
+    soap_destroy(this);
+    soap_end(this);
+}
+
+void Proxy::Initialise(soap_mode in, soap_mode out) {
+    imode = in;
+    mode = omode = out;
+    soap_endpoint = nullptr;
+    namespaces = ::namespaces;
+    connect_timeout = send_timeout = recv_timeout = kTimeoutSeconds;
+}
+
+int Proxy::Call(const char* soapAction, const Type& requestType, const void* request,
+                const Type& responseType, void* response) {
+    soap_endpoint = soap_endpoint ? soap_endpoint : kDefaultEndpoint;
+    if (Prepare(this, requestType, request)) {
+        return error;
+    }
+    if (Send(this, soap_endpoint, soapAction, requestType, request) == SOAP_OK) {
+        error = Receive(this, responseType, response);
+    }
+    if (soap_closesock(this) == SOAP_OK) {
+        // The parser still holds a copy of the longest attribute, which can be a whole attachment.
+        soap_free_temp(this);
+    }
+    return error;
+}
+
+}  // namespace service
