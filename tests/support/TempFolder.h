@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include <fstream>
-#include <iterator>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -14,7 +14,9 @@ inline std::string FileContents(const std::string& fileName) {
     if (!file) {
         throw std::runtime_error("Cannot read " + fileName);
     }
-    return {std::istreambuf_iterator<char>(file), {}};
+    std::ostringstream contents;
+    contents << file.rdbuf();
+    return contents.str();
 }
 
 /// A new, empty folder that is removed again with all that it holds. Its operations take names relative to
