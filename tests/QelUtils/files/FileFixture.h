@@ -1,0 +1,37 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+#include "support/Errors.h"
+#include "support/TempFolder.h"
+
+/// Matches a function that raises an `Error` with this code and exactly these arguments.
+template <class Error = QelFileExcept>
+auto RaisesWith(std::int32_t code, const std::vector<std::string>& args) {
+    using testing::Property;
+    return testing::Throws<Error>(testing::AllOf(
+        Property("code", &Error::GetErrorCode, code),
+        Property("arguments", &Error::GetArgs, testing::Pointee(testing::ElementsAreArray(args)))));
+}
+
+/// Gives each test a folder of its own.
+class FileFixture : public testing::Test {
+protected:
+    /// The full name of a new, empty directory.
+    std::string MakeDir(const std::string& name) const {
+        EXPECT_TRUE(CreateDirectoryA((folder / name).c_str(), nullptr)) << name;
+        return folder / name;
+    }
+
+    /// The full name of a new, read-only file.
+    std::string WriteReadOnly(const std::string& name, const std::string& contents) const {
+        EXPECT_TRUE(SetFileAttributesA(folder.Write(name, contents).c_str(), FILE_ATTRIBUTE_READONLY))
+            << name;
+        return folder / name;
+    }
+
+    const TempFolder folder;
+};
