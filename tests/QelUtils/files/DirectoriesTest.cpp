@@ -55,8 +55,9 @@ TEST_F(Directories, KnowsWhatExists) {
         EXPECT_EQ(PathExists(c.path, false), c.exists) << c.path;
         EXPECT_EQ(DirectoryExists(c.path, false), c.isDirectory) << c.path;
     }
-    EXPECT_THAT([&] { PathExists(folder / "missing\\", true); }, RaisesWith(705, {folder / "missing"}));
-    EXPECT_THAT([&] { DirectoryExists(file, true); }, RaisesWith(705, {file}));
+    EXPECT_THAT([&] { PathExists(folder / "missing\\", true); },
+                RaisesWith<QelFileExcept>(705, {folder / "missing"}));
+    EXPECT_THAT([&] { DirectoryExists(file, true); }, RaisesWith<QelFileExcept>(705, {file}));
 }
 
 TEST_F(Directories, TakesPathsApartByWhatExists) {

@@ -8,15 +8,6 @@
 #include "support/Errors.h"
 #include "support/TempFolder.h"
 
-/// Matches a function that raises an `Error` with this code and exactly these arguments.
-template <class Error = QelFileExcept>
-auto RaisesWith(std::int32_t code, const std::vector<std::string>& args) {
-    using testing::Property;
-    return testing::Throws<Error>(testing::AllOf(
-        Property("code", &Error::GetErrorCode, code),
-        Property("arguments", &Error::GetArgs, testing::Pointee(testing::ElementsAreArray(args)))));
-}
-
 /// Gives each test a folder of its own.
 class FileFixture : public testing::Test {
 protected:
