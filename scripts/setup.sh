@@ -7,7 +7,7 @@ packages=(
     g++-mingw-w64-i686-posix libz-mingw-w64-dev googletest
     clang libclang-rt-14-dev clang-format clang-tidy zlib1g-dev libgtest-dev libgmock-dev
     wine wine32:i386 wine64 libgnutls30:i386
-    php-cli php-soap openssl
+    php-cli php-soap php-xml openssl
 )
 
 gsoap_tarball=gsoap_2.8.124.orig.tar.gz

@@ -1,6 +1,5 @@
 #include "support/ScriptedServer.h"
 
-#include <winsock2.h>
 #define ZLIB_CONST
 #include <zlib.h>
 
@@ -10,9 +9,10 @@
 #include <cctype>
 #include <deque>
 #include <mutex>
-#include <stdexcept>
 #include <thread>
 #include <utility>
+
+#include "support/Sockets.h"
 
 namespace {
 
@@ -64,24 +64,6 @@ std::string DecodedBody(const ReceivedRequest& request) {
     return request.Header("Content-Encoding") == "gzip" ? Gunzip(body) : body;
 }
 
-class Socket {
-public:
-    explicit Socket(SOCKET handle) : handle(handle) {}
-    Socket(const Socket&) = delete;
-    Socket& operator=(const Socket&) = delete;
-    ~Socket() { closesocket(handle); }
-
-    const SOCKET handle;
-};
-
-struct WinsockUse {
-    WinsockUse() {
-        WSADATA data;
-        WSAStartup(MAKEWORD(2, 2), &data);
-    }
-    ~WinsockUse() { WSACleanup(); }
-};
-
 }  // namespace
 
 std::string Gzip(std::string_view text) {
@@ -120,19 +102,9 @@ std::string ReceivedRequest::Header(std::string_view name) const {
 class ScriptedServer::Worker {
 public:
     Worker() {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        auto* generic = reinterpret_cast<sockaddr*>(&address);
-        int size = sizeof address;
-        if (bind(listener.handle, generic, size) != 0 || listen(listener.handle, SOMAXCONN) != 0 ||
-            getsockname(listener.handle, generic, &size) != 0) {
-            throw std::runtime_error("The scripted server cannot listen.");
-        }
-        port = ntohs(address.sin_port);
         thread = std::thread([this] {
             while (WaitForInput(listener)) {
-                Serve(Socket(accept(listener.handle, nullptr, nullptr)));
+                Serve(listener.Accept());
             }
         });
     }
@@ -142,7 +114,7 @@ public:
         thread.join();
     }
 
-    int port = 0;
+    const Listener listener;
     std::atomic<bool> recording = true;
 
     std::mutex mutex;
@@ -154,9 +126,7 @@ private:
     /// False when the server is to end.
     bool WaitForInput(const Socket& socket) const {
         while (!stopping) {
-            fd_set readable{.fd_count = 1, .fd_array = {socket.handle}};
-            timeval patience{.tv_sec = 0, .tv_usec = 20'000};
-            if (select(0, &readable, nullptr, nullptr, &patience) != 0) {
+            if (socket.WaitForInput(std::chrono::milliseconds(20))) {
                 return true;
             }
         }
@@ -228,8 +198,6 @@ private:
         shutdown(client.handle, SD_SEND);
     }
 
-    WinsockUse winsock;
-    Socket listener{socket(AF_INET, SOCK_STREAM, IPPROTO_TCP)};
     std::array<char, kBlockSize> block{};
     std::atomic<bool> stopping = false;
     std::thread thread;
@@ -240,7 +208,7 @@ ScriptedServer::ScriptedServer() : worker(std::make_unique<Worker>()) {}
 ScriptedServer::~ScriptedServer() = default;
 
 int ScriptedServer::Port() const {
-    return worker->port;
+    return worker->listener.Port();
 }
 
 std::string ScriptedServer::Url() const {

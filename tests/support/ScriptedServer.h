@@ -40,11 +40,11 @@ struct ReceivedRequest {
 class ScriptedServer {
 public:
     ScriptedServer();
-    ~ScriptedServer();
+    virtual ~ScriptedServer();
 
-    int Port() const;
+    virtual int Port() const;
     /// "http://127.0.0.1:<port>/service"
-    std::string Url() const;
+    virtual std::string Url() const;
 
     /// Queues the reply to one request.
     void Answer(Reply reply);
