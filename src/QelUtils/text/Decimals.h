@@ -60,8 +60,7 @@ double StrToDouble(const std::string& text, std::uint16_t* consumed, const std::
 /// The same with the global locale. Templates, so that a separator such as "," cannot turn into `monetary`.
 template <std::same_as<bool> Flag>
 double StrToDouble(const std::string& text, Flag monetary, std::uint32_t* decimals) {
-    const std::locale global;
-    return StrToDouble(text, &global, monetary, decimals);
+    return StrToDouble(text, static_cast<const std::locale*>(nullptr), monetary, decimals);
 }
 
 template <std::same_as<bool> Flag>

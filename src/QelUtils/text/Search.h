@@ -25,8 +25,8 @@ std::size_t FindReverse(std::string_view text, std::string_view what, std::size_
                         std::size_t count = npos, bool ignoreCase = false, const std::locale* = nullptr);
 
 /// The position of the first occurrence that starts within the range and has no letter or digit on either
-/// side, or npos; an empty word is never found. With `ignoreCase` the text outside the range counts as
-/// absent.
+/// side, or npos. An empty word is never found.
+/// With `ignoreCase` the text outside the range counts as absent.
 std::size_t FindWord(std::string_view text, std::string_view word, std::size_t pos = 0,
                      std::size_t count = npos, bool ignoreCase = false, const std::locale* = nullptr);
 /// The same for the last one that starts within the reverse range or at `pos`.
