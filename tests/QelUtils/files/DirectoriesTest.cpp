@@ -2,6 +2,7 @@
 
 #include "QelUtils/files/Attributes.h"
 #include "QelUtils/files/FileFixture.h"
+#include "QelUtils/files/Search.h"
 
 namespace qelutils {
 namespace {
@@ -58,6 +59,15 @@ TEST_F(Directories, KnowsWhatExists) {
     EXPECT_THAT([&] { PathExists(folder / "missing\\", true); },
                 RaisesWith<QelFileExcept>(705, {folder / "missing"}));
     EXPECT_THAT([&] { DirectoryExists(file, true); }, RaisesWith<QelFileExcept>(705, {file}));
+}
+
+TEST_F(Directories, RecognisesARootByItsText) {
+    for (const char* path : {"C:", "C:\\", "C:\\a\\..", "\\", "\\\\server\\share", "\\\\server\\share\\"}) {
+        EXPECT_TRUE(IsRoot(path)) << path;
+    }
+    for (const char* path : {"", "C:\\a", "C:\\*", "\\a\\", "\\\\server\\share\\a"}) {
+        EXPECT_FALSE(IsRoot(path)) << path;
+    }
 }
 
 TEST_F(Directories, TakesPathsApartByWhatExists) {

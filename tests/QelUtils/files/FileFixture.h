@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include <string>
-#include <vector>
 
 #include "support/Errors.h"
 #include "support/TempFolder.h"
@@ -22,6 +21,13 @@ protected:
         EXPECT_TRUE(SetFileAttributesA(folder.Write(name, contents).c_str(), FILE_ATTRIBUTE_READONLY))
             << name;
         return folder / name;
+    }
+
+    /// Makes `name` a link to the directory `target`; false where the system allows none.
+    bool LinkDir(const std::string& name, const std::string& target) const {
+        constexpr DWORD kDirectoryWithoutPrivilege = 0x3;
+        CreateSymbolicLinkA((folder / name).c_str(), (folder / target).c_str(), kDirectoryWithoutPrivilege);
+        return folder.Exists(name);
     }
 
     const TempFolder folder;
