@@ -37,7 +37,7 @@ public:
     friend qlLongLong operator+(qlLongLong left, std::int32_t right) { return left += right; }
     friend qlLongLong operator-(qlLongLong left, std::int32_t right) { return left -= right; }
 
-    std::strong_ordering operator<=>(const qlLongLong& other) const = default;
+    std::strong_ordering operator<=>(const qlLongLong& other) const { return value <=> other.value; }
     bool operator==(const qlLongLong& other) const = default;
     std::strong_ordering operator<=>(std::uint32_t other) const { return value <=> other; }
     bool operator==(std::uint32_t other) const { return value == other; }

@@ -50,11 +50,10 @@ bool ReadFileToBuffer(const std::string& fileName, QelBuf& out, bool throwOnErro
     return true;
 }
 
-bool ReadFileToString(const std::string& fileName, std::string& out, bool throwOnError) {
-    const std::string name = fileName;  // It may be `out` itself.
+bool ReadFileToString(std::string fileName, std::string& out, bool throwOnError) {
     out.clear();
     QelBuf bytes;
-    const bool succeeded = ReadFileToBuffer(name, bytes, throwOnError);
+    const bool succeeded = ReadFileToBuffer(fileName, bytes, throwOnError);
     out.assign(reinterpret_cast<const char*>(bytes.Data()), bytes.Length());
     return succeeded;
 }

@@ -11,8 +11,8 @@ namespace qelutils {
 /// Reads a file of less than 4 GiB. A file that cannot be opened leaves `out` as it was; one that cannot be
 /// read to its end leaves it empty.
 bool ReadFileToBuffer(const std::string& fileName, QelBuf& out, bool throwOnError);
-/// The same with all the bytes in a string, which every failure leaves empty.
-bool ReadFileToString(const std::string& fileName, std::string& out, bool throwOnError);
+/// The same with all the bytes in a string, which every failure leaves empty. `out` may hold the name.
+bool ReadFileToString(std::string fileName, std::string& out, bool throwOnError);
 
 /// Creates or replaces a file. `clearReadOnly` first makes a read-only file writable, and `createDirectories`
 /// makes the missing directories of its path.
