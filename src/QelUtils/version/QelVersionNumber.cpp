@@ -32,11 +32,11 @@ bool QelVersionNumber::Equal(const QelVersionNumber& a, const QelVersionNumber& 
 }
 
 bool QelVersionNumber::Less(const QelVersionNumber& a, const QelVersionNumber& b, std::uint16_t count) {
-    return a.Leading(count) < b.Leading(count);
+    return std::ranges::lexicographical_compare(a.Leading(count).parts, b.Leading(count).parts);
 }
 
 bool QelVersionNumber::Greater(const QelVersionNumber& a, const QelVersionNumber& b, std::uint16_t count) {
-    return a.Leading(count) > b.Leading(count);
+    return Less(b, a, count);
 }
 
 bool QelVersionNumber::IsValidText(const std::string& text, std::uint16_t count) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <compare>
 #include <cstdint>
 #include <string>
 
@@ -39,7 +38,9 @@ public:
     static bool Equal(const QelVersionNumber& a, const QelVersionNumber& b, std::uint16_t count);
     static bool Less(const QelVersionNumber& a, const QelVersionNumber& b, std::uint16_t count);
     static bool Greater(const QelVersionNumber& a, const QelVersionNumber& b, std::uint16_t count);
-    std::strong_ordering operator<=>(const QelVersionNumber&) const = default;
+    bool operator==(const QelVersionNumber&) const = default;
+    bool operator<(const QelVersionNumber& other) const { return Less(*this, other, kPartCount); }
+    bool operator>(const QelVersionNumber& other) const { return Greater(*this, other, kPartCount); }
 
     /// Whether a text is digits and dots only, in `count` pieces. A piece may be empty, and one dot may
     /// follow the last.
