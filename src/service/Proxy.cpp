@@ -43,8 +43,22 @@ int Prepare(soap* context, const Type& type, const void* request) {
     return failed ? context->error : SOAP_OK;
 }
 
+int Connect(soap* context, const char* endpoint, const char* action) {
+#ifdef _WIN32
+    // With a time-out the runtime waits for its socket to become writable, which on Windows a refused one
+    // never does. A blocking connect reports the refusal at once, and the system gives up well within the
+    // time-out.
+    const int timeout = std::exchange(context->connect_timeout, 0);
+    const int error = soap_connect(context, endpoint, action);
+    context->connect_timeout = timeout;
+    return error;
+#else
+    return soap_connect(context, endpoint, action);
+#endif
+}
+
 int Send(soap* context, const char* endpoint, const char* action, const Type& type, const void* request) {
-    const bool failed = soap_connect(context, endpoint, action) || Allocated(context, context->action) ||
+    const bool failed = Connect(context, endpoint, action) || Allocated(context, context->action) ||
                         WriteEnvelope(context, type, request) || soap_end_send(context);
     return failed ? context->error : SOAP_OK;
 }
