@@ -20,7 +20,8 @@ start_wine() {
     # Wine's daemons outlive the commands that start them, so they must not inherit a pipe or the lock.
     [[ -f $wine_home/ready ]] || say "Preparing the Wine prefix"
     if wineserver --persistent </dev/null &>/dev/null 9>&- || [[ ! -f $wine_home/ready ]]; then
-        LC_ALL=C.UTF-8 "$wine" wineboot --init </dev/null &>"$wine_home/boot.log" 9>&- ||
+        # In the tests' locale: a process in another one rewrites the user's settings under their feet.
+        env LC_ALL=ro_RO.UTF-8 "$wine" wineboot --init </dev/null &>"$wine_home/boot.log" 9>&- ||
             fail "Wine did not start: see build/wine/boot.log, or delete build/wine and try again."
         touch "$wine_home/ready"
     fi
