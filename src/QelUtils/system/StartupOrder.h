@@ -17,6 +17,7 @@ enum StartupOrder {
     kStartLocaleSearch,
     kStartDateLocales,
     kStartDatePictures,
+    kStartLocaleSwitch,
 };
 
 }  // namespace qelutils

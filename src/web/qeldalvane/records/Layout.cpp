@@ -1,0 +1,650 @@
+// Applications that were compiled long ago rely on every size and offset here.
+
+#include <qeldalvane.h>
+
+#include <cstddef>
+
+namespace {
+
+template <class List>
+constexpr bool kIsList = sizeof(List) == 16 && offsetof(List, size) == 0 && offsetof(List, byteSize) == 4 &&
+                         offsetof(List, items) == 8 && offsetof(List, count) == 12;
+
+}  // namespace
+
+static_assert(kIsList<dv_address_listtype>);
+static_assert(kIsList<dv_connect_listtype>);
+static_assert(kIsList<dv_comment_listtype>);
+static_assert(kIsList<dv_state_listtype>);
+static_assert(kIsList<dv_partnersearch_listtype>);
+static_assert(kIsList<dv_check_listtype>);
+static_assert(kIsList<dv_globaltoid_listtype>);
+static_assert(kIsList<dv_carsearch_listtype>);
+static_assert(kIsList<dv_attachment_listtype>);
+static_assert(kIsList<dv_product_listtype>);
+static_assert(kIsList<dv_price_listtype>);
+static_assert(kIsList<dv_product_a_listtype>);
+static_assert(kIsList<dv_serialnumber_listtype>);
+static_assert(kIsList<dv_moveitems_listtype>);
+static_assert(kIsList<dv_moveitem_resultlisttype>);
+static_assert(kIsList<dv_productlinks_listtype>);
+static_assert(kIsList<dv_repair_workerratiolist_type>);
+static_assert(kIsList<dv_repair_itemlist_type>);
+static_assert(kIsList<dv_repair_history_listtype>);
+static_assert(kIsList<dv_bill_itemlist_type>);
+static_assert(kIsList<dv_billhead_extlist_type>);
+
+static_assert(sizeof(dv_userdata_type) == 20);
+static_assert(offsetof(dv_userdata_type, size) == 0);
+static_assert(offsetof(dv_userdata_type, service_alias_name) == 4);
+static_assert(offsetof(dv_userdata_type, service_alias_psw) == 8);
+static_assert(offsetof(dv_userdata_type, country) == 12);
+static_assert(offsetof(dv_userdata_type, language) == 16);
+
+static_assert(sizeof(dv_version_datatype) == 16);
+static_assert(offsetof(dv_version_datatype, size) == 0);
+static_assert(offsetof(dv_version_datatype, database_version) == 4);
+static_assert(offsetof(dv_version_datatype, service_version) == 8);
+static_assert(offsetof(dv_version_datatype, server_datetime) == 12);
+
+static_assert(sizeof(dv_address_datatype) == 40);
+static_assert(offsetof(dv_address_datatype, size) == 0);
+static_assert(offsetof(dv_address_datatype, action_type) == 4);
+static_assert(offsetof(dv_address_datatype, address_type) == 6);
+static_assert(offsetof(dv_address_datatype, global_id) == 8);
+static_assert(offsetof(dv_address_datatype, external_id) == 12);
+static_assert(offsetof(dv_address_datatype, data_datetime) == 16);
+static_assert(offsetof(dv_address_datatype, adr_country) == 20);
+static_assert(offsetof(dv_address_datatype, adr_post_code) == 24);
+static_assert(offsetof(dv_address_datatype, adr_settlement) == 28);
+static_assert(offsetof(dv_address_datatype, adr_public_ground) == 32);
+static_assert(offsetof(dv_address_datatype, adr_street_number) == 36);
+
+static_assert(sizeof(dv_connect_datatype) == 29);
+static_assert(offsetof(dv_connect_datatype, size) == 0);
+static_assert(offsetof(dv_connect_datatype, action_type) == 4);
+static_assert(offsetof(dv_connect_datatype, data_type) == 6);
+static_assert(offsetof(dv_connect_datatype, global_id) == 8);
+static_assert(offsetof(dv_connect_datatype, external_id) == 12);
+static_assert(offsetof(dv_connect_datatype, data_datetime) == 16);
+static_assert(offsetof(dv_connect_datatype, data) == 20);
+static_assert(offsetof(dv_connect_datatype, comment) == 24);
+static_assert(offsetof(dv_connect_datatype, preffered) == 28);
+
+static_assert(sizeof(dv_comment_datatype) == 24);
+static_assert(offsetof(dv_comment_datatype, size) == 0);
+static_assert(offsetof(dv_comment_datatype, typename_) == 4);
+static_assert(offsetof(dv_comment_datatype, rgbcode) == 8);
+static_assert(offsetof(dv_comment_datatype, origtimestamp) == 12);
+static_assert(offsetof(dv_comment_datatype, comment) == 16);
+static_assert(offsetof(dv_comment_datatype, contactperson) == 20);
+
+static_assert(sizeof(dv_state_datatype) == 12);
+static_assert(offsetof(dv_state_datatype, size) == 0);
+static_assert(offsetof(dv_state_datatype, origtimestamp) == 4);
+static_assert(offsetof(dv_state_datatype, name) == 8);
+
+static_assert(sizeof(dv_partner_datatype) == 155);
+static_assert(offsetof(dv_partner_datatype, size) == 0);
+static_assert(offsetof(dv_partner_datatype, global_id) == 4);
+static_assert(offsetof(dv_partner_datatype, external_id) == 8);
+static_assert(offsetof(dv_partner_datatype, payment_type) == 12);
+static_assert(offsetof(dv_partner_datatype, partner_type) == 14);
+static_assert(offsetof(dv_partner_datatype, name) == 16);
+static_assert(offsetof(dv_partner_datatype, par_work_hourly_fee) == 20);
+static_assert(offsetof(dv_partner_datatype, product_shop_fee_type) == 28);
+static_assert(offsetof(dv_partner_datatype, client_type) == 30);
+static_assert(offsetof(dv_partner_datatype, data_datetime) == 32);
+static_assert(offsetof(dv_partner_datatype, bar_code) == 36);
+static_assert(offsetof(dv_partner_datatype, tax_number) == 40);
+static_assert(offsetof(dv_partner_datatype, eu_tax_number) == 44);
+static_assert(offsetof(dv_partner_datatype, identity_number) == 48);
+static_assert(offsetof(dv_partner_datatype, identity_card_number) == 52);
+static_assert(offsetof(dv_partner_datatype, identity_card_issuer_country) == 56);
+static_assert(offsetof(dv_partner_datatype, identity_card_issuer_authority) == 60);
+static_assert(offsetof(dv_partner_datatype, product_fee_type) == 64);
+static_assert(offsetof(dv_partner_datatype, identifier) == 66);
+static_assert(offsetof(dv_partner_datatype, corporate_number) == 70);
+static_assert(offsetof(dv_partner_datatype, bank_account_number) == 74);
+static_assert(offsetof(dv_partner_datatype, birthday) == 78);
+static_assert(offsetof(dv_partner_datatype, customer_group) == 82);
+static_assert(offsetof(dv_partner_datatype, nameday) == 86);
+static_assert(offsetof(dv_partner_datatype, ismaindata) == 90);
+static_assert(offsetof(dv_partner_datatype, addressdatas) == 91);
+static_assert(offsetof(dv_partner_datatype, contactslist) == 107);
+static_assert(offsetof(dv_partner_datatype, commentlist) == 123);
+static_assert(offsetof(dv_partner_datatype, statelist) == 139);
+
+static_assert(sizeof(dv_partnersearch_patterntype) == 38);
+static_assert(offsetof(dv_partnersearch_patterntype, size) == 0);
+static_assert(offsetof(dv_partnersearch_patterntype, name_pattern) == 4);
+static_assert(offsetof(dv_partnersearch_patterntype, country_pattern) == 8);
+static_assert(offsetof(dv_partnersearch_patterntype, post_code_pattern) == 12);
+static_assert(offsetof(dv_partnersearch_patterntype, settlement_pattern) == 16);
+static_assert(offsetof(dv_partnersearch_patterntype, public_ground_pattern) == 20);
+static_assert(offsetof(dv_partnersearch_patterntype, street_number_pattern) == 24);
+static_assert(offsetof(dv_partnersearch_patterntype, contact_pattern) == 28);
+static_assert(offsetof(dv_partnersearch_patterntype, bar_code) == 32);
+static_assert(offsetof(dv_partnersearch_patterntype, partner_type) == 36);
+
+static_assert(sizeof(dv_partnersearch_resulttype) == 56);
+static_assert(offsetof(dv_partnersearch_resulttype, size) == 0);
+static_assert(offsetof(dv_partnersearch_resulttype, name) == 4);
+static_assert(offsetof(dv_partnersearch_resulttype, country) == 8);
+static_assert(offsetof(dv_partnersearch_resulttype, post_code) == 12);
+static_assert(offsetof(dv_partnersearch_resulttype, settlement) == 16);
+static_assert(offsetof(dv_partnersearch_resulttype, public_ground) == 20);
+static_assert(offsetof(dv_partnersearch_resulttype, street_number) == 24);
+static_assert(offsetof(dv_partnersearch_resulttype, contact) == 28);
+static_assert(offsetof(dv_partnersearch_resulttype, bar_code) == 32);
+static_assert(offsetof(dv_partnersearch_resulttype, global_id) == 36);
+static_assert(offsetof(dv_partnersearch_resulttype, address_type) == 40);
+static_assert(offsetof(dv_partnersearch_resulttype, address_global_id) == 44);
+static_assert(offsetof(dv_partnersearch_resulttype, contact_type) == 48);
+static_assert(offsetof(dv_partnersearch_resulttype, contact_global_id) == 52);
+
+static_assert(sizeof(dv_partnercheck_datatype) == 22);
+static_assert(offsetof(dv_partnercheck_datatype, size) == 0);
+static_assert(offsetof(dv_partnercheck_datatype, partner_type) == 4);
+static_assert(offsetof(dv_partnercheck_datatype, partnername) == 6);
+static_assert(offsetof(dv_partnercheck_datatype, partnerpostcode) == 10);
+static_assert(offsetof(dv_partnercheck_datatype, partnersettlement) == 14);
+static_assert(offsetof(dv_partnercheck_datatype, partnercountry) == 18);
+
+static_assert(sizeof(dv_check_resulttype) == 8);
+static_assert(offsetof(dv_check_resulttype, size) == 0);
+static_assert(offsetof(dv_check_resulttype, globalid) == 4);
+
+static_assert(sizeof(dv_globaltoid_type) == 16);
+static_assert(offsetof(dv_globaltoid_type, size) == 0);
+static_assert(offsetof(dv_globaltoid_type, global_id) == 4);
+static_assert(offsetof(dv_globaltoid_type, external_id) == 8);
+static_assert(offsetof(dv_globaltoid_type, data_datetime) == 12);
+
+static_assert(sizeof(dv_id_resulttype) == 16);
+static_assert(offsetof(dv_id_resulttype, size) == 0);
+static_assert(offsetof(dv_id_resulttype, globalid) == 4);
+static_assert(offsetof(dv_id_resulttype, reserved) == 8);
+static_assert(offsetof(dv_id_resulttype, server_datetime) == 12);
+
+static_assert(sizeof(dv_partner_returntype) == 48);
+static_assert(offsetof(dv_partner_returntype, size) == 0);
+static_assert(offsetof(dv_partner_returntype, globalid) == 4);
+static_assert(offsetof(dv_partner_returntype, reserved) == 8);
+static_assert(offsetof(dv_partner_returntype, server_datetime) == 12);
+static_assert(offsetof(dv_partner_returntype, address_globalids) == 16);
+static_assert(offsetof(dv_partner_returntype, contact_globalids) == 32);
+
+static_assert(sizeof(dv_variant_datatype) == 24);
+static_assert(offsetof(dv_variant_datatype, size) == 0);
+static_assert(offsetof(dv_variant_datatype, variant_id) == 4);
+static_assert(offsetof(dv_variant_datatype, tecdoc_id) == 8);
+static_assert(offsetof(dv_variant_datatype, variant_name) == 12);
+static_assert(offsetof(dv_variant_datatype, variant_from) == 16);
+static_assert(offsetof(dv_variant_datatype, variant_to) == 20);
+
+static_assert(sizeof(dv_techdata_datatype) == 12);
+static_assert(offsetof(dv_techdata_datatype, size) == 0);
+static_assert(offsetof(dv_techdata_datatype, xml) == 4);
+static_assert(offsetof(dv_techdata_datatype, xml_datetime) == 8);
+
+static_assert(sizeof(dv_attach_type) == 86);
+static_assert(offsetof(dv_attach_type, size) == 0);
+static_assert(offsetof(dv_attach_type, ds) == 4);
+static_assert(offsetof(dv_attach_type, model_id) == 6);
+static_assert(offsetof(dv_attach_type, model_name) == 10);
+static_assert(offsetof(dv_attach_type, engine_code) == 14);
+static_assert(offsetof(dv_attach_type, typeid_) == 18);
+static_assert(offsetof(dv_attach_type, type_name) == 22);
+static_assert(offsetof(dv_attach_type, companyid) == 26);
+static_assert(offsetof(dv_attach_type, company_name) == 30);
+static_assert(offsetof(dv_attach_type, output) == 34);
+static_assert(offsetof(dv_attach_type, capacity) == 38);
+static_assert(offsetof(dv_attach_type, years) == 42);
+static_assert(offsetof(dv_attach_type, catid) == 46);
+static_assert(offsetof(dv_attach_type, umid) == 48);
+static_assert(offsetof(dv_attach_type, variant) == 50);
+static_assert(offsetof(dv_attach_type, techdata) == 74);
+
+static_assert(sizeof(dv_car_datatype) == 333);
+static_assert(offsetof(dv_car_datatype, size) == 0);
+static_assert(offsetof(dv_car_datatype, global_id) == 4);
+static_assert(offsetof(dv_car_datatype, external_id) == 8);
+static_assert(offsetof(dv_car_datatype, payment_type) == 12);
+static_assert(offsetof(dv_car_datatype, par_work_hourly_fee) == 14);
+static_assert(offsetof(dv_car_datatype, registration_number) == 22);
+static_assert(offsetof(dv_car_datatype, rept_id) == 26);
+static_assert(offsetof(dv_car_datatype, fuel_type) == 28);
+static_assert(offsetof(dv_car_datatype, ced_nationality_of_car) == 30);
+static_assert(offsetof(dv_car_datatype, ced_nationality_of_car_id) == 34);
+static_assert(offsetof(dv_car_datatype, product_fee_type) == 38);
+static_assert(offsetof(dv_car_datatype, data_datetime) == 40);
+static_assert(offsetof(dv_car_datatype, year) == 44);
+static_assert(offsetof(dv_car_datatype, registration_date) == 48);
+static_assert(offsetof(dv_car_datatype, ced_chassis_number) == 52);
+static_assert(offsetof(dv_car_datatype, ced_engine_id_number) == 56);
+static_assert(offsetof(dv_car_datatype, bar_code) == 60);
+static_assert(offsetof(dv_car_datatype, cert_of_emission_enddate) == 64);
+static_assert(offsetof(dv_car_datatype, mandatory_inspection_enddate) == 68);
+static_assert(offsetof(dv_car_datatype, end_of_warranty) == 72);
+static_assert(offsetof(dv_car_datatype, vehicle_type) == 76);
+static_assert(offsetof(dv_car_datatype, registration_certificate_number) == 78);
+static_assert(offsetof(dv_car_datatype, insurance_policy_number) == 82);
+static_assert(offsetof(dv_car_datatype, number_of_seat) == 86);
+static_assert(offsetof(dv_car_datatype, identifier) == 90);
+static_assert(offsetof(dv_car_datatype, bank_account_number) == 94);
+static_assert(offsetof(dv_car_datatype, ismaindata) == 98);
+static_assert(offsetof(dv_car_datatype, air_conditioner) == 99);
+static_assert(offsetof(dv_car_datatype, tow_hitch) == 100);
+static_assert(offsetof(dv_car_datatype, periodical_inspection) == 101);
+static_assert(offsetof(dv_car_datatype, unladen_weight) == 105);
+static_assert(offsetof(dv_car_datatype, gross_vehicle_weight) == 107);
+static_assert(offsetof(dv_car_datatype, registration_card) == 109);
+static_assert(offsetof(dv_car_datatype, date_of_registration_card) == 113);
+static_assert(offsetof(dv_car_datatype, chassis) == 117);
+static_assert(offsetof(dv_car_datatype, motor) == 203);
+static_assert(offsetof(dv_car_datatype, reserved) == 289);
+static_assert(offsetof(dv_car_datatype, holder) == 293);
+static_assert(offsetof(dv_car_datatype, operator_) == 297);
+static_assert(offsetof(dv_car_datatype, commentlist) == 301);
+static_assert(offsetof(dv_car_datatype, statelist) == 317);
+
+static_assert(sizeof(dv_car_returntype) == 28);
+static_assert(offsetof(dv_car_returntype, size) == 0);
+static_assert(offsetof(dv_car_returntype, globalid) == 4);
+static_assert(offsetof(dv_car_returntype, reserved1) == 8);
+static_assert(offsetof(dv_car_returntype, server_datetime) == 12);
+static_assert(offsetof(dv_car_returntype, reserved2) == 16);
+static_assert(offsetof(dv_car_returntype, holder) == 20);
+static_assert(offsetof(dv_car_returntype, operator_) == 24);
+
+static_assert(sizeof(dv_carsearch_patterntype) == 20);
+static_assert(offsetof(dv_carsearch_patterntype, size) == 0);
+static_assert(offsetof(dv_carsearch_patterntype, ced_chassis_number_pattern) == 4);
+static_assert(offsetof(dv_carsearch_patterntype, ced_engine_id_number_pattern) == 8);
+static_assert(offsetof(dv_carsearch_patterntype, ced_registration_number_pattern) == 12);
+static_assert(offsetof(dv_carsearch_patterntype, bar_code) == 16);
+
+static_assert(sizeof(dv_carsearch_resulttype) == 52);
+static_assert(offsetof(dv_carsearch_resulttype, size) == 0);
+static_assert(offsetof(dv_carsearch_resulttype, registration_number) == 4);
+static_assert(offsetof(dv_carsearch_resulttype, ced_chassis_number) == 8);
+static_assert(offsetof(dv_carsearch_resulttype, ced_engine_id_number) == 12);
+static_assert(offsetof(dv_carsearch_resulttype, ced_company_name) == 16);
+static_assert(offsetof(dv_carsearch_resulttype, ced_type_name) == 20);
+static_assert(offsetof(dv_carsearch_resulttype, ced_model_name) == 24);
+static_assert(offsetof(dv_carsearch_resulttype, owner_name) == 28);
+static_assert(offsetof(dv_carsearch_resulttype, owner_address) == 32);
+static_assert(offsetof(dv_carsearch_resulttype, bar_code) == 36);
+static_assert(offsetof(dv_carsearch_resulttype, global_id) == 40);
+static_assert(offsetof(dv_carsearch_resulttype, owner_global_id) == 44);
+static_assert(offsetof(dv_carsearch_resulttype, owner_address_type) == 48);
+
+static_assert(sizeof(dv_carcheck_datatype) == 16);
+static_assert(offsetof(dv_carcheck_datatype, size) == 0);
+static_assert(offsetof(dv_carcheck_datatype, licencenumber) == 4);
+static_assert(offsetof(dv_carcheck_datatype, chassisnumber) == 8);
+static_assert(offsetof(dv_carcheck_datatype, enginenumber) == 12);
+
+static_assert(sizeof(dv_unknown_datatype) == 12);
+static_assert(offsetof(dv_unknown_datatype, size) == 0);
+static_assert(offsetof(dv_unknown_datatype, data) == 4);
+static_assert(offsetof(dv_unknown_datatype, length) == 8);
+
+static_assert(sizeof(dv_attachment_type) == 42);
+static_assert(offsetof(dv_attachment_type, size) == 0);
+static_assert(offsetof(dv_attachment_type, attachment_globalid) == 4);
+static_assert(offsetof(dv_attachment_type, car_global_id) == 8);
+static_assert(offsetof(dv_attachment_type, attachment_type) == 12);
+static_assert(offsetof(dv_attachment_type, attachment_name) == 14);
+static_assert(offsetof(dv_attachment_type, attachment_extension) == 18);
+static_assert(offsetof(dv_attachment_type, language_alpha3) == 22);
+static_assert(offsetof(dv_attachment_type, data) == 26);
+static_assert(offsetof(dv_attachment_type, datadatetime) == 38);
+
+static_assert(sizeof(dv_attachment_resulttype) == 16);
+static_assert(offsetof(dv_attachment_resulttype, size) == 0);
+static_assert(offsetof(dv_attachment_resulttype, attachment_global_id) == 4);
+static_assert(offsetof(dv_attachment_resulttype, reserved) == 8);
+static_assert(offsetof(dv_attachment_resulttype, datadatetime) == 12);
+
+static_assert(sizeof(dv_product_type) == 91);
+static_assert(offsetof(dv_product_type, size) == 0);
+static_assert(offsetof(dv_product_type, globalid) == 4);
+static_assert(offsetof(dv_product_type, externalid) == 8);
+static_assert(offsetof(dv_product_type, productnumber) == 12);
+static_assert(offsetof(dv_product_type, productnumber2) == 16);
+static_assert(offsetof(dv_product_type, name) == 20);
+static_assert(offsetof(dv_product_type, name2) == 24);
+static_assert(offsetof(dv_product_type, barcode) == 28);
+static_assert(offsetof(dv_product_type, unit) == 32);
+static_assert(offsetof(dv_product_type, tecdoc_id) == 36);
+static_assert(offsetof(dv_product_type, make) == 40);
+static_assert(offsetof(dv_product_type, hazardous_material_content) == 44);
+static_assert(offsetof(dv_product_type, hazardous_material_content_limit) == 52);
+static_assert(offsetof(dv_product_type, comment) == 60);
+static_assert(offsetof(dv_product_type, with_serial_number) == 64);
+static_assert(offsetof(dv_product_type, with_package) == 65);
+static_assert(offsetof(dv_product_type, with_poolmanagement) == 66);
+static_assert(offsetof(dv_product_type, lastitems) == 67);
+static_assert(offsetof(dv_product_type, using_webshop) == 68);
+static_assert(offsetof(dv_product_type, expenseunit) == 69);
+static_assert(offsetof(dv_product_type, weight) == 77);
+static_assert(offsetof(dv_product_type, supplierdatasource) == 85);
+static_assert(offsetof(dv_product_type, datadatetime) == 87);
+
+static_assert(sizeof(dv_price_type) == 72);
+static_assert(offsetof(dv_price_type, size) == 0);
+static_assert(offsetof(dv_price_type, warehouse_global_id) == 4);
+static_assert(offsetof(dv_price_type, product_globalid) == 8);
+static_assert(offsetof(dv_price_type, max_stock) == 12);
+static_assert(offsetof(dv_price_type, min_stock) == 20);
+static_assert(offsetof(dv_price_type, purchase_price) == 28);
+static_assert(offsetof(dv_price_type, wholesale_price) == 36);
+static_assert(offsetof(dv_price_type, retail_selling_price) == 44);
+static_assert(offsetof(dv_price_type, shop_price) == 52);
+static_assert(offsetof(dv_price_type, service_price) == 60);
+static_assert(offsetof(dv_price_type, datadatetime) == 68);
+
+static_assert(sizeof(dv_product_a_type) == 111);
+static_assert(offsetof(dv_product_a_type, size) == 0);
+static_assert(offsetof(dv_product_a_type, product) == 4);
+static_assert(offsetof(dv_product_a_type, prices) == 95);
+
+static_assert(sizeof(dv_product_filter_type) == 28);
+static_assert(offsetof(dv_product_filter_type, size) == 0);
+static_assert(offsetof(dv_product_filter_type, globalid) == 4);
+static_assert(offsetof(dv_product_filter_type, productnumber) == 8);
+static_assert(offsetof(dv_product_filter_type, mainproductnumber) == 12);
+static_assert(offsetof(dv_product_filter_type, name) == 16);
+static_assert(offsetof(dv_product_filter_type, name2) == 20);
+static_assert(offsetof(dv_product_filter_type, barcode) == 24);
+
+static_assert(sizeof(dv_product_resulttype) == 16);
+static_assert(offsetof(dv_product_resulttype, size) == 0);
+static_assert(offsetof(dv_product_resulttype, globalid) == 4);
+static_assert(offsetof(dv_product_resulttype, externalid) == 8);
+static_assert(offsetof(dv_product_resulttype, lastwrite) == 12);
+
+static_assert(sizeof(dv_pricedata_type) == 24);
+static_assert(offsetof(dv_pricedata_type, size) == 0);
+static_assert(offsetof(dv_pricedata_type, product_globalid) == 4);
+static_assert(offsetof(dv_pricedata_type, prices) == 8);
+
+static_assert(sizeof(dv_prices_resulttype) == 20);
+static_assert(offsetof(dv_prices_resulttype, size) == 0);
+static_assert(offsetof(dv_prices_resulttype, prices) == 4);
+
+static_assert(sizeof(dv_warehouse_type) == 12);
+static_assert(offsetof(dv_warehouse_type, size) == 0);
+static_assert(offsetof(dv_warehouse_type, globalid) == 4);
+static_assert(offsetof(dv_warehouse_type, externalid) == 8);
+
+static_assert(sizeof(dv_warehousedata_type) == 22);
+static_assert(offsetof(dv_warehousedata_type, size) == 0);
+static_assert(offsetof(dv_warehousedata_type, globalid) == 4);
+static_assert(offsetof(dv_warehousedata_type, externalid) == 8);
+static_assert(offsetof(dv_warehousedata_type, datadatetime) == 12);
+static_assert(offsetof(dv_warehousedata_type, name) == 16);
+static_assert(offsetof(dv_warehousedata_type, blocked) == 20);
+static_assert(offsetof(dv_warehousedata_type, purchase_price_only) == 21);
+
+static_assert(sizeof(dv_warehouse_resulttype) == 16);
+static_assert(offsetof(dv_warehouse_resulttype, size) == 0);
+static_assert(offsetof(dv_warehouse_resulttype, global_id) == 4);
+static_assert(offsetof(dv_warehouse_resulttype, externalid) == 8);
+static_assert(offsetof(dv_warehouse_resulttype, lastwrite) == 12);
+
+static_assert(sizeof(dv_serialnumber_type) == 8);
+static_assert(offsetof(dv_serialnumber_type, size) == 0);
+static_assert(offsetof(dv_serialnumber_type, serialnumber) == 4);
+
+static_assert(sizeof(dv_moveitems_type) == 167);
+static_assert(offsetof(dv_moveitems_type, size) == 0);
+static_assert(offsetof(dv_moveitems_type, serialnumbers) == 4);
+static_assert(offsetof(dv_moveitems_type, reserved1) == 20);
+static_assert(offsetof(dv_moveitems_type, product_global_id) == 24);
+static_assert(offsetof(dv_moveitems_type, product_external_id) == 28);
+static_assert(offsetof(dv_moveitems_type, productnumber) == 32);
+static_assert(offsetof(dv_moveitems_type, productnumber2) == 36);
+static_assert(offsetof(dv_moveitems_type, productname) == 40);
+static_assert(offsetof(dv_moveitems_type, productname2) == 44);
+static_assert(offsetof(dv_moveitems_type, barcode) == 48);
+static_assert(offsetof(dv_moveitems_type, unit) == 52);
+static_assert(offsetof(dv_moveitems_type, tecdoc_id) == 56);
+static_assert(offsetof(dv_moveitems_type, make) == 60);
+static_assert(offsetof(dv_moveitems_type, hazardous_material_content) == 64);
+static_assert(offsetof(dv_moveitems_type, hazardous_material_content_limit) == 72);
+static_assert(offsetof(dv_moveitems_type, comment) == 80);
+static_assert(offsetof(dv_moveitems_type, with_serial_number) == 84);
+static_assert(offsetof(dv_moveitems_type, with_package) == 85);
+static_assert(offsetof(dv_moveitems_type, with_poolmanagement) == 86);
+static_assert(offsetof(dv_moveitems_type, lastitems) == 87);
+static_assert(offsetof(dv_moveitems_type, using_webshop) == 88);
+static_assert(offsetof(dv_moveitems_type, expenseunit) == 89);
+static_assert(offsetof(dv_moveitems_type, weight) == 97);
+static_assert(offsetof(dv_moveitems_type, supplierdatasource) == 105);
+static_assert(offsetof(dv_moveitems_type, reserved2) == 107);
+static_assert(offsetof(dv_moveitems_type, externalid) == 111);
+static_assert(offsetof(dv_moveitems_type, parentexternalid) == 115);
+static_assert(offsetof(dv_moveitems_type, datadatetime) == 119);
+static_assert(offsetof(dv_moveitems_type, quantity) == 123);
+static_assert(offsetof(dv_moveitems_type, netprize) == 131);
+static_assert(offsetof(dv_moveitems_type, averagenetprize) == 139);
+static_assert(offsetof(dv_moveitems_type, stock) == 147);
+static_assert(offsetof(dv_moveitems_type, inventoryvalue) == 155);
+static_assert(offsetof(dv_moveitems_type, warehouse_external_id) == 163);
+
+static_assert(sizeof(dv_storemove_type) == 68);
+static_assert(offsetof(dv_storemove_type, size) == 0);
+static_assert(offsetof(dv_storemove_type, moveitems) == 4);
+static_assert(offsetof(dv_storemove_type, currencycode) == 20);
+static_assert(offsetof(dv_storemove_type, movetype) == 24);
+static_assert(offsetof(dv_storemove_type, externalid) == 26);
+static_assert(offsetof(dv_storemove_type, parentexternalid) == 30);
+static_assert(offsetof(dv_storemove_type, datadatetime) == 34);
+static_assert(offsetof(dv_storemove_type, workbook) == 38);
+static_assert(offsetof(dv_storemove_type, reserved1) == 42);
+static_assert(offsetof(dv_storemove_type, warehouse_external_id) == 50);
+static_assert(offsetof(dv_storemove_type, reserved2) == 54);
+static_assert(offsetof(dv_storemove_type, warehouse) == 58);
+static_assert(offsetof(dv_storemove_type, blocked) == 62);
+static_assert(offsetof(dv_storemove_type, reserved3) == 63);
+static_assert(offsetof(dv_storemove_type, certificatenumber) == 64);
+
+static_assert(sizeof(dv_moveitem_resulttype) == 16);
+static_assert(offsetof(dv_moveitem_resulttype, size) == 0);
+static_assert(offsetof(dv_moveitem_resulttype, globalid) == 4);
+static_assert(offsetof(dv_moveitem_resulttype, externalid) == 8);
+static_assert(offsetof(dv_moveitem_resulttype, datadatetime) == 12);
+
+static_assert(sizeof(dv_productlinks_type) == 12);
+static_assert(offsetof(dv_productlinks_type, size) == 0);
+static_assert(offsetof(dv_productlinks_type, globalid) == 4);
+static_assert(offsetof(dv_productlinks_type, externalid) == 8);
+
+static_assert(sizeof(dv_storemove_resulttype) == 108);
+static_assert(offsetof(dv_storemove_resulttype, size) == 0);
+static_assert(offsetof(dv_storemove_resulttype, moveitems) == 4);
+static_assert(offsetof(dv_storemove_resulttype, partner) == 20);
+static_assert(offsetof(dv_storemove_resulttype, warehouse) == 68);
+static_assert(offsetof(dv_storemove_resulttype, productlinks) == 80);
+static_assert(offsetof(dv_storemove_resulttype, externalid) == 96);
+static_assert(offsetof(dv_storemove_resulttype, globalid) == 100);
+static_assert(offsetof(dv_storemove_resulttype, datadatetime) == 104);
+
+static_assert(sizeof(dv_repair_car_datatype) == 168);
+static_assert(offsetof(dv_repair_car_datatype, size) == 0);
+static_assert(offsetof(dv_repair_car_datatype, car_global_id) == 4);
+static_assert(offsetof(dv_repair_car_datatype, owner_global_id) == 8);
+static_assert(offsetof(dv_repair_car_datatype, contact_partner_global_id) == 12);
+static_assert(offsetof(dv_repair_car_datatype, workbook) == 16);
+static_assert(offsetof(dv_repair_car_datatype, open_datetime) == 20);
+static_assert(offsetof(dv_repair_car_datatype, close_datetime) == 24);
+static_assert(offsetof(dv_repair_car_datatype, odometer_reading) == 28);
+static_assert(offsetof(dv_repair_car_datatype, hortitype) == 32);
+static_assert(offsetof(dv_repair_car_datatype, actual_registration_number) == 34);
+static_assert(offsetof(dv_repair_car_datatype, actual_chassis_number) == 38);
+static_assert(offsetof(dv_repair_car_datatype, actual_engine_id_number) == 42);
+static_assert(offsetof(dv_repair_car_datatype, actual_owner_name) == 46);
+static_assert(offsetof(dv_repair_car_datatype, actual_owner_country) == 50);
+static_assert(offsetof(dv_repair_car_datatype, actual_owner_post_code) == 54);
+static_assert(offsetof(dv_repair_car_datatype, actual_owner_settlement) == 58);
+static_assert(offsetof(dv_repair_car_datatype, actual_owner_public_ground) == 62);
+static_assert(offsetof(dv_repair_car_datatype, actual_owner_street_number) == 66);
+static_assert(offsetof(dv_repair_car_datatype, actual_owner_phone) == 70);
+static_assert(offsetof(dv_repair_car_datatype, actual_owner_email) == 74);
+static_assert(offsetof(dv_repair_car_datatype, actual_contact_name) == 78);
+static_assert(offsetof(dv_repair_car_datatype, actual_contact_country) == 82);
+static_assert(offsetof(dv_repair_car_datatype, actual_contact_post_code) == 86);
+static_assert(offsetof(dv_repair_car_datatype, actual_contact_settlement) == 90);
+static_assert(offsetof(dv_repair_car_datatype, actual_contact_public_ground) == 94);
+static_assert(offsetof(dv_repair_car_datatype, actual_contact_street_number) == 98);
+static_assert(offsetof(dv_repair_car_datatype, actual_contact_phone) == 102);
+static_assert(offsetof(dv_repair_car_datatype, actual_contact_email) == 106);
+static_assert(offsetof(dv_repair_car_datatype, description) == 110);
+static_assert(offsetof(dv_repair_car_datatype, actual_soapalias_name) == 114);
+static_assert(offsetof(dv_repair_car_datatype, actual_soapalias_country) == 118);
+static_assert(offsetof(dv_repair_car_datatype, actual_soapalias_post_code) == 122);
+static_assert(offsetof(dv_repair_car_datatype, actual_soapalias_settlement) == 126);
+static_assert(offsetof(dv_repair_car_datatype, actual_soapalias_public_ground) == 130);
+static_assert(offsetof(dv_repair_car_datatype, actual_soapalias_street_number) == 134);
+static_assert(offsetof(dv_repair_car_datatype, actual_soapalias_phone) == 138);
+static_assert(offsetof(dv_repair_car_datatype, actual_soapalias_email) == 142);
+static_assert(offsetof(dv_repair_car_datatype, owndata) == 146);
+static_assert(offsetof(dv_repair_car_datatype, year) == 148);
+static_assert(offsetof(dv_repair_car_datatype, registration_date) == 152);
+static_assert(offsetof(dv_repair_car_datatype, model_name) == 156);
+static_assert(offsetof(dv_repair_car_datatype, type_name) == 160);
+static_assert(offsetof(dv_repair_car_datatype, company_name) == 164);
+
+static_assert(sizeof(dv_repair_workerratio_type) == 20);
+static_assert(offsetof(dv_repair_workerratio_type, size) == 0);
+static_assert(offsetof(dv_repair_workerratio_type, worker_external_id) == 4);
+static_assert(offsetof(dv_repair_workerratio_type, worker_name) == 8);
+static_assert(offsetof(dv_repair_workerratio_type, percentage) == 12);
+
+static_assert(sizeof(dv_repair_itemtype) == 60);
+static_assert(offsetof(dv_repair_itemtype, size) == 0);
+static_assert(offsetof(dv_repair_itemtype, itemtype) == 4);
+static_assert(offsetof(dv_repair_itemtype, name) == 6);
+static_assert(offsetof(dv_repair_itemtype, quantity) == 10);
+static_assert(offsetof(dv_repair_itemtype, unit) == 18);
+static_assert(offsetof(dv_repair_itemtype, product_number) == 22);
+static_assert(offsetof(dv_repair_itemtype, external_id) == 26);
+static_assert(offsetof(dv_repair_itemtype, reserved) == 30);
+static_assert(offsetof(dv_repair_itemtype, billitem_external_id) == 34);
+static_assert(offsetof(dv_repair_itemtype, workshop_name) == 38);
+static_assert(offsetof(dv_repair_itemtype, itemsubtype) == 42);
+static_assert(offsetof(dv_repair_itemtype, workers) == 44);
+
+static_assert(sizeof(dv_repair_history_type) == 188);
+static_assert(offsetof(dv_repair_history_type, size) == 0);
+static_assert(offsetof(dv_repair_history_type, car) == 4);
+static_assert(offsetof(dv_repair_history_type, items) == 172);
+
+static_assert(sizeof(dv_partner_datatype_ext) == 167);
+static_assert(offsetof(dv_partner_datatype_ext, size) == 0);
+static_assert(offsetof(dv_partner_datatype_ext, partner) == 4);
+static_assert(offsetof(dv_partner_datatype_ext, entrepreneuriallicencenum) == 159);
+static_assert(offsetof(dv_partner_datatype_ext, businessregistrationnumber) == 163);
+
+static_assert(sizeof(dv_billitem_type) == 106);
+static_assert(offsetof(dv_billitem_type, size) == 0);
+static_assert(offsetof(dv_billitem_type, billitem_external_id) == 4);
+static_assert(offsetof(dv_billitem_type, billitem_type) == 8);
+static_assert(offsetof(dv_billitem_type, vat) == 10);
+static_assert(offsetof(dv_billitem_type, name) == 18);
+static_assert(offsetof(dv_billitem_type, name2) == 22);
+static_assert(offsetof(dv_billitem_type, item_number) == 26);
+static_assert(offsetof(dv_billitem_type, vtsz_szj) == 30);
+static_assert(offsetof(dv_billitem_type, unit) == 34);
+static_assert(offsetof(dv_billitem_type, correction) == 38);
+static_assert(offsetof(dv_billitem_type, value) == 46);
+static_assert(offsetof(dv_billitem_type, net_unitprice) == 54);
+static_assert(offsetof(dv_billitem_type, net_unitprice_corr) == 62);
+static_assert(offsetof(dv_billitem_type, net_price) == 70);
+static_assert(offsetof(dv_billitem_type, net_price_corr) == 78);
+static_assert(offsetof(dv_billitem_type, vat_price) == 86);
+static_assert(offsetof(dv_billitem_type, reserved) == 94);
+
+static_assert(sizeof(dv_billhead_ext_type) == 12);
+static_assert(offsetof(dv_billhead_ext_type, size) == 0);
+static_assert(offsetof(dv_billhead_ext_type, extensiondatatype) == 4);
+static_assert(offsetof(dv_billhead_ext_type, reserved) == 6);
+static_assert(offsetof(dv_billhead_ext_type, data) == 8);
+
+static_assert(sizeof(dv_billhead_type) == 731);
+static_assert(offsetof(dv_billhead_type, size) == 0);
+static_assert(offsetof(dv_billhead_type, reserved) == 4);
+static_assert(offsetof(dv_billhead_type, company) == 8);
+static_assert(offsetof(dv_billhead_type, customer) == 175);
+static_assert(offsetof(dv_billhead_type, payer) == 342);
+static_assert(offsetof(dv_billhead_type, bill_items) == 509);
+static_assert(offsetof(dv_billhead_type, extension_datas) == 525);
+static_assert(offsetof(dv_billhead_type, payment_method) == 541);
+static_assert(offsetof(dv_billhead_type, bill_category) == 543);
+static_assert(offsetof(dv_billhead_type, bill_type) == 545);
+static_assert(offsetof(dv_billhead_type, billnum) == 547);
+static_assert(offsetof(dv_billhead_type, referenced_billnum) == 551);
+static_assert(offsetof(dv_billhead_type, billdate) == 555);
+static_assert(offsetof(dv_billhead_type, completition_date) == 559);
+static_assert(offsetof(dv_billhead_type, duedate) == 563);
+static_assert(offsetof(dv_billhead_type, paymentmethodname) == 567);
+static_assert(offsetof(dv_billhead_type, currencycode) == 571);
+static_assert(offsetof(dv_billhead_type, billowner) == 575);
+static_assert(offsetof(dv_billhead_type, caption) == 579);
+static_assert(offsetof(dv_billhead_type, comment) == 583);
+static_assert(offsetof(dv_billhead_type, comp_comment) == 587);
+static_assert(offsetof(dv_billhead_type, comp_entrepreneurial_licence_num) == 591);
+static_assert(offsetof(dv_billhead_type, comp_business_registration_num) == 595);
+static_assert(offsetof(dv_billhead_type, comp_phone) == 599);
+static_assert(offsetof(dv_billhead_type, comp_fax) == 603);
+static_assert(offsetof(dv_billhead_type, comp_email) == 607);
+static_assert(offsetof(dv_billhead_type, comp_web) == 611);
+static_assert(offsetof(dv_billhead_type, comp_name) == 615);
+static_assert(offsetof(dv_billhead_type, comp_country) == 619);
+static_assert(offsetof(dv_billhead_type, comp_postcode) == 623);
+static_assert(offsetof(dv_billhead_type, comp_settlement) == 627);
+static_assert(offsetof(dv_billhead_type, comp_publicground) == 631);
+static_assert(offsetof(dv_billhead_type, comp_streetnumber) == 635);
+static_assert(offsetof(dv_billhead_type, comp_index_number) == 639);
+static_assert(offsetof(dv_billhead_type, comp_tax_number) == 643);
+static_assert(offsetof(dv_billhead_type, comp_eutax_number) == 647);
+static_assert(offsetof(dv_billhead_type, cmr_name) == 651);
+static_assert(offsetof(dv_billhead_type, cmr_country) == 655);
+static_assert(offsetof(dv_billhead_type, cmr_postcode) == 659);
+static_assert(offsetof(dv_billhead_type, cmr_settlement) == 663);
+static_assert(offsetof(dv_billhead_type, cmr_publicground) == 667);
+static_assert(offsetof(dv_billhead_type, cmr_streetnumber) == 671);
+static_assert(offsetof(dv_billhead_type, cmr_index_number) == 675);
+static_assert(offsetof(dv_billhead_type, cmr_tax_number) == 679);
+static_assert(offsetof(dv_billhead_type, cmr_eutax_number) == 683);
+static_assert(offsetof(dv_billhead_type, cmr_clienttype) == 687);
+static_assert(offsetof(dv_billhead_type, pyr_name) == 689);
+static_assert(offsetof(dv_billhead_type, pyr_country) == 693);
+static_assert(offsetof(dv_billhead_type, pyr_postcode) == 697);
+static_assert(offsetof(dv_billhead_type, pyr_settlement) == 701);
+static_assert(offsetof(dv_billhead_type, pyr_publicground) == 705);
+static_assert(offsetof(dv_billhead_type, pyr_streetnumber) == 709);
+static_assert(offsetof(dv_billhead_type, pyr_index_number) == 713);
+static_assert(offsetof(dv_billhead_type, pyr_tax_number) == 717);
+static_assert(offsetof(dv_billhead_type, pyr_eutax_number) == 721);
+static_assert(offsetof(dv_billhead_type, pyr_clienttype) == 725);
+static_assert(offsetof(dv_billhead_type, data_datetime) == 727);
+
+static_assert(sizeof(dv_billpartner_resulttype) == 45);
+static_assert(offsetof(dv_billpartner_resulttype, size) == 0);
+static_assert(offsetof(dv_billpartner_resulttype, globalid) == 4);
+static_assert(offsetof(dv_billpartner_resulttype, changed) == 8);
+static_assert(offsetof(dv_billpartner_resulttype, data_datetime) == 9);
+static_assert(offsetof(dv_billpartner_resulttype, address_globalids) == 13);
+static_assert(offsetof(dv_billpartner_resulttype, contact_globalids) == 29);
+
+static_assert(sizeof(dv_bill_resulttype) == 147);
+static_assert(offsetof(dv_bill_resulttype, size) == 0);
+static_assert(offsetof(dv_bill_resulttype, global_id) == 4);
+static_assert(offsetof(dv_bill_resulttype, data_datetime) == 8);
+static_assert(offsetof(dv_bill_resulttype, company) == 12);
+static_assert(offsetof(dv_bill_resulttype, customer) == 57);
+static_assert(offsetof(dv_bill_resulttype, payer) == 102);

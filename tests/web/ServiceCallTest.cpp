@@ -1,0 +1,94 @@
+#include <clocale>
+
+#include "web/Handler.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+class ServiceCall : public ScriptedHandler {
+protected:
+    /// Makes a call that is to fail, and gives its result.
+    std::uint32_t FailingCall() const {
+        auto* partner = Untouched<dv_partner_datatype>();
+        const std::uint32_t result = wsqdnGetPartner(handle, 7, &partner);
+        EXPECT_EQ(partner, nullptr);
+        return result;
+    }
+};
+
+TEST_F(ServiceCall, ReturnsTheServicesErrorCodeWithItsTextOrTheLibrarys) {
+    const struct {
+        const char* answer;
+        std::uint32_t result;
+        const wchar_t* text;
+    } cases[] = {
+        {R"(<return errorcode="15" error="Lipseşte %s 100%"/>)", 15, L"Lipseşte %s 100%"},
+        {R"(<return errorcode="15"/>)", 15, L"Partener data nu se găseşte!"},
+        {R"(<return errorcode="13" error=""/>)", 13, L""},
+        {R"(<return errorcode="51"/>)", 51, L"Eroare necunoscută! (2850)"},
+        {R"(<return errorcode="-1" error="e"/>)", 0xFFFFFFFF, L"e"},
+        {R"(<return errorcode="4294967311"/>)", 15, L"Partener data nu se găseşte!"},
+        {R"(<return errorcode="4294967296" error="huge"/>)", 1, L"huge"},
+        {R"(<return errorcode="4294967296"/>)", 1, L"Eroare necunoscută!"},
+        {"", 1, L"Eroare necunoscută!"},
+    };
+    for (const auto& [answer, result, text] : cases) {
+        Answer(answer);
+        EXPECT_EQ(FailingCall(), result) << answer;
+        EXPECT_EQ(LastError(), Ansi(text)) << answer;
+    }
+}
+
+TEST_F(ServiceCall, TurnsAFailedExchangeIntoItsCodeAndText) {
+    server.Answer(PlainReply(SoapFault("Server", "out of %s order"), 500));
+    EXPECT_EQ(FailingCall(), 2601U);
+    EXPECT_THAT(LastError(), testing::AllOf(StartsWith("Eroare de pe partea de server!\r\n ("),
+                                            HasSubstr("out of %s order")));
+
+    server.Answer(PlainReply("", 404));
+    EXPECT_EQ(FailingCall(), 2628U);
+    EXPECT_THAT(LastError(),
+                testing::AllOf(StartsWith("Eroare prelucrare HTTP."), testing::EndsWith(", 404)")));
+}
+
+TEST_F(NewHandler, ReportsAServerThatCannotBeReached) {
+    const dv_userdata_type user = {20, "ana", "s3cret", "ROU", "ron"};
+    ASSERT_EQ(wsqdnInit(handle, ScriptedServer().Url().c_str()), 0U);
+    EXPECT_EQ(wsqdnUserInit(handle, &user), 2627U);
+    EXPECT_THAT(LastError(), StartsWith("Eroare TCP/UDP IP "));
+}
+
+TEST_F(ServiceCall, KeepsTheLastErrorThroughASuccessAndHandsItOutOnce) {
+    server.Answer(PlainReply(SoapAnswer(R"(<return errorcode="3" error="first"/>)")));
+    EXPECT_EQ(wsqdnDeleteCarAttachment(handle, 1), 3U);
+    EXPECT_EQ(wsqdnDeleteCarAttachment(handle, 1), 0U);
+    EXPECT_EQ(LastError(), "first");
+    EXPECT_EQ(LastError(), "");
+}
+
+TEST_F(ServiceCall, RefusesANullOutputBeforeSending) {
+    ExpectRefused(wsqdnGetPartner(handle, 7, nullptr), 8, "out");
+    ExpectRefused(wsqdnGetVersion(handle, nullptr), 8, "out");
+    ExpectNothingSentSinceSignOn();
+}
+
+TEST_F(ServiceCall, WritesDecimalPointsAndGivesTheCallerItsLocaleBack) {
+    ASSERT_NE(std::setlocale(LC_ALL, "Romanian"), nullptr);
+    const std::string callers = std::setlocale(LC_ALL, nullptr);
+    auto partner = Sized<dv_partner_datatype>();
+    partner.par_work_hourly_fee = 1.5;
+    Output<dv_partner_returntype> stored(handle);
+
+    EXPECT_EQ(wsqdnCreateOrReplacePartner(handle, &partner, stored.Out()), 0U);
+    EXPECT_THAT(Sent("partner"), HasSubstr("par_work_hourly_fee=1.5\n"));
+    EXPECT_EQ(std::setlocale(LC_ALL, nullptr), callers);
+
+    partner.payment_type = 99;
+    EXPECT_EQ(wsqdnCreateOrReplacePartner(handle, &partner, stored.Out()), 12U);
+    EXPECT_EQ(std::setlocale(LC_ALL, nullptr), callers);
+    std::setlocale(LC_ALL, "C");
+}
+
+}  // namespace
