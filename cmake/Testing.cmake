@@ -1,5 +1,9 @@
 include(GoogleTest)
 
+# All builds are tested in one run, so each test's name starts with that of its build folder.
+cmake_path(GET PROJECT_BINARY_DIR FILENAME build_name)
+set(test_prefix "${build_name}.")
+
 # qdn_add_test(<name> SOURCES <file>... [LIBRARIES <target>...])
 #
 # A GoogleTest program. Each of its tests is one ctest entry and so runs in a process of its own,
@@ -12,6 +16,7 @@ function(qdn_add_test name)
   # Optimising the test macros' expansions costs more time than it wins back.
   target_compile_options(${name} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-O0>)
   gtest_discover_tests(${name}
+    TEST_PREFIX ${test_prefix}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     PROPERTIES TIMEOUT 300 ENVIRONMENT LC_ALL=ro_RO.UTF-8)
