@@ -26,6 +26,15 @@ public:
     const SOCKET handle;
 };
 
+/// Port 0 stands for any free one.
+inline sockaddr_in LoopbackAddress(int port) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<u_short>(port));
+    return address;
+}
+
 struct WinsockUse {
     WinsockUse() {
         WSADATA data;
@@ -40,9 +49,7 @@ struct WinsockUse {
 class Listener : private WinsockUse, public Socket {
 public:
     Listener() : Socket(socket(AF_INET, SOCK_STREAM, IPPROTO_TCP)) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        sockaddr_in address = LoopbackAddress(0);
         auto* generic = reinterpret_cast<sockaddr*>(&address);
         int size = sizeof address;
         if (bind(handle, generic, size) != 0 || listen(handle, SOMAXCONN) != 0 ||
