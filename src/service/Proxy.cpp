@@ -57,9 +57,16 @@ int Connect(soap* context, const char* endpoint, const char* action) {
 #endif
 }
 
+/// Without a host the runtime would talk to the standard streams, password and all.
+int RequireHost(soap* context) {
+    return *context->host ? SOAP_OK
+                          : soap_set_sender_error(context, "The address names no host", nullptr, SOAP_EOF);
+}
+
 int Send(soap* context, const char* endpoint, const char* action, const Type& type, const void* request) {
-    const bool failed = Connect(context, endpoint, action) || Allocated(context, context->action) ||
-                        WriteEnvelope(context, type, request) || soap_end_send(context);
+    const bool failed = Connect(context, endpoint, action) || RequireHost(context) ||
+                        Allocated(context, context->action) || WriteEnvelope(context, type, request) ||
+                        soap_end_send(context);
     return failed ? context->error : SOAP_OK;
 }
 
