@@ -48,23 +48,33 @@ std::string Capture::Take() {
     return message;
 }
 
-void ExchangeCapture::OnRead(std::string_view block) {
+void ExchangeCapture::OnRead(std::string_view block) noexcept {
     if (stage == Stage::kStart && !block.empty()) {
         stage = block.front() == kGzipSignature ? Stage::kBareGzip : Stage::kRaw;
     }
     if (stage == Stage::kRaw) {
-        received.Append(block);
+        Receive(block);
     }
 }
 
-void ExchangeCapture::OnHeaderEnd(std::size_t unread) {
+void ExchangeCapture::OnHeaderEnd(std::size_t unread) noexcept {
     received.Shorten(unread);
     stage = Stage::kBehindHeader;
 }
 
-void ExchangeCapture::OnParse(std::string_view block, bool inflated) {
+void ExchangeCapture::OnParse(std::string_view block, bool inflated) noexcept {
     if (stage == Stage::kBehindHeader || inflated) {
-        received.Append(block);
+        Receive(block);
+    }
+}
+
+void ExchangeCapture::Receive(std::string_view block) noexcept {
+    try {
+        if (!truncated) {
+            received.Append(block);
+        }
+    } catch (...) {
+        truncated = true;
     }
 }
 

@@ -31,10 +31,10 @@ private:
 /// blocks to parse from there on.
 class ExchangeCapture {
 public:
-    void OnRead(std::string_view block);
+    void OnRead(std::string_view block) noexcept;
     /// `unread` bytes of the last block read lie behind the HTTP header.
-    void OnHeaderEnd(std::size_t unread);
-    void OnParse(std::string_view block, bool inflated);
+    void OnHeaderEnd(std::size_t unread) noexcept;
+    void OnParse(std::string_view block, bool inflated) noexcept;
 
     bool Empty() const { return sent.Empty() && received.Empty(); }
 
@@ -42,10 +42,14 @@ public:
     Capture received;
     /// The answer was read to its end.
     bool answered = false;
+    /// Memory ran out, and the rest of the answer was not kept.
+    bool truncated = false;
     /// The connection was closed: what is sent next belongs to another exchange.
     bool closed = false;
 
 private:
+    void Receive(std::string_view block) noexcept;
+
     enum class Stage { kStart, kRaw, kBehindHeader, kBareGzip };
     Stage stage = Stage::kStart;
 };

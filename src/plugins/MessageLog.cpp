@@ -193,14 +193,7 @@ int errlog_fsend(struct soap* soap, const char* piece, std::size_t size) {
 std::size_t errlog_frecv(struct soap* soap, char* buffer, std::size_t capacity) {
     errlog_data& log = *FindLog(soap);
     const std::size_t size = log.saved.frecv(soap, buffer, capacity);
-    const int error = Guarded([&] {
-        log.exchange.OnRead({buffer, size});
-        return SOAP_OK;
-    });
-    if (error != SOAP_OK) {
-        soap->error = error;
-        return 0;
-    }
+    log.exchange.OnRead({buffer, size});
     return size;
 }
 
@@ -212,14 +205,17 @@ int errlog_fparse(struct soap* soap) {
 }
 
 int errlog_fpreparerecv(struct soap* soap, const char* block, std::size_t size) {
-    return WithLog(soap, [&](errlog_data& log) {
-        log.exchange.OnParse({block, size}, (soap->mode & SOAP_ENC_ZLIB) != 0);
-        return log.saved.fpreparerecv ? log.saved.fpreparerecv(soap, block, size) : SOAP_OK;
-    });
+    errlog_data& log = *FindLog(soap);
+    log.exchange.OnParse({block, size}, (soap->mode & SOAP_ENC_ZLIB) != 0);
+    return log.saved.fpreparerecv ? log.saved.fpreparerecv(soap, block, size) : SOAP_OK;
 }
 
+/// A lack of memory is reported only here, since the parser overlooks errors in the middle of a text.
 int errlog_fpreparefinalrecv(struct soap* soap) {
     errlog_data& log = *FindLog(soap);
+    if (log.exchange.truncated) {
+        return SOAP_EOM;
+    }
     log.exchange.answered = true;
     return log.saved.fpreparefinalrecv ? log.saved.fpreparefinalrecv(soap) : SOAP_OK;
 }
@@ -228,6 +224,10 @@ int errlog_fpreparefinalrecv(struct soap* soap) {
 /// released. It does not give back the context's error: the runtime keeps that by itself, and would leave its
 /// compression state open if this callback failed.
 int errlog_fdisconnect(struct soap* soap) {
+    // A copy of the context that the runtime gave up on may have the callbacks but no plugin.
+    if (!FindLog(soap)) {
+        return SOAP_OK;
+    }
     errlog_data& log = *FindLog(soap);
     const int result = log.saved.fdisconnect ? log.saved.fdisconnect(soap) : SOAP_OK;
     const bool wasOpen = !std::exchange(log.exchange.closed, true);

@@ -42,9 +42,11 @@ Body TakeBody(winhttp_data& transport) {
 }
 
 int winhttp_fclose(struct soap* soap) {
-    winhttp_data& transport = *FindTransport(soap);
-    transport.request.reset();
-    TakeBody(transport);
+    // When it gives up copying a context, the runtime closes the copy, which has the callbacks but no plugin.
+    if (winhttp_data* transport = FindTransport(soap)) {
+        transport->request.reset();
+        TakeBody(*transport);
+    }
     soap->socket = SOAP_INVALID_SOCKET;
     return SOAP_OK;
 }
@@ -159,6 +161,8 @@ int winhttp_init(struct soap* soap, winhttp_data& transport) {
     }
     winhttp_set_timeout(transport.root.get(), WINHTTP_OPTION_CONNECT_TIMEOUT, soap->connect_timeout);
     winhttp_set_timeout(transport.root.get(), WINHTTP_OPTION_RECEIVE_TIMEOUT, soap->recv_timeout);
+    // The wait for the answer's header has a time-out of its own.
+    winhttp_set_timeout(transport.root.get(), WINHTTP_OPTION_RECEIVE_RESPONSE_TIMEOUT, soap->recv_timeout);
     winhttp_set_timeout(transport.root.get(), WINHTTP_OPTION_SEND_TIMEOUT, soap->send_timeout);
 
     // The runtime discards a second registration, which must not displace hooks that wrap the first.
