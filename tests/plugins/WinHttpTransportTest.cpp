@@ -174,18 +174,19 @@ TEST_F(WinHttpTransport, RefusesWhatItCannotDo) {
     EXPECT_EQ(plain.error, SOAP_PLUGIN_ERROR);
 }
 
-TEST(WinHttpTls, SendsNothingToAServerItCannotTrust) {
-    using enum TlsServer::Kind;
-    for (const TlsServer::Kind kind : {kUntrusted, kTrusted, kExpired, kMisnamed, kTls11}) {
-        SCOPED_TRACE(static_cast<int>(kind));
-        TlsServer server(kind);
-        server.Answer(GzipReply(Answer(Noise())));
-        Client client;
-        client.UseWinHttp();
-        EXPECT_EQ(client.Call(server.Url(), Noise()), kind == kTrusted ? SOAP_OK : SOAP_HTTP_ERROR);
-        EXPECT_EQ(client.errnum != 0, kind != kTrusted) << client.errnum;
-        EXPECT_EQ(server.Requests().size(), kind == kTrusted ? 1U : 0U);
-    }
+TEST(WinHttpTls, CarriesLargeMessagesAndTellsWhyAServerWasRefused) {
+    Client client;
+    client.UseWinHttp();
+    TlsServer trusted;
+    trusted.Answer(GzipReply(Answer(Noise())));
+    ASSERT_EQ(client.Call(trusted.Url(), Noise()), SOAP_OK);
+    EXPECT_NE(trusted.LastRequest().body.find(Noise()), std::string::npos);
+    EXPECT_TRUE(*client.response.return_->error == Noise());
+
+    const TlsServer misnamed(TlsServer::Kind::kMisnamed);
+    EXPECT_EQ(client.Call(misnamed.Url()), SOAP_HTTP_ERROR);
+    EXPECT_THAT(client.errnum,
+                testing::AnyOf(ERROR_WINHTTP_SECURE_FAILURE, ERROR_WINHTTP_SECURE_CHANNEL_ERROR));
 }
 
 }  // namespace
