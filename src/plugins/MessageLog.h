@@ -9,7 +9,7 @@ struct soap_plugin;
 // A plugin of the SOAP runtime that keeps a context's last request and answer, uncompressed, and appends
 // them to two log files on demand. The messages stay until a write has used them or the next exchange
 // connects; releasing the context's data does not drop them. All contexts may share the files: a record is
-// written whole, under a lock.
+// written whole, under a lock. An exchange whose messages do not fit into memory fails with SOAP_EOM.
 //
 // Nothing here throws. Unless it says otherwise, a function gives 0, SOAP_PLUGIN_ERROR when the plugin is not
 // registered, or SOAP_EOM when memory is short.
