@@ -94,9 +94,12 @@ Reply Silence() {
 
 std::string ReceivedRequest::Header(std::string_view name) const {
     const std::string start = std::string(kLineEnd).append(name).append(": ");
-    const auto found = std::ranges::search(
-        head, start, [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
-    return {found.end(), std::find(found.end(), head.end(), '\r')};
+    const auto sameLetter = [](unsigned char a, unsigned char b) {
+        return std::tolower(a) == std::tolower(b);
+    };
+    const auto line = std::search(head.begin(), head.end(), start.begin(), start.end(), sameLetter);
+    const auto value = line == head.end() ? line : line + start.size();
+    return {value, std::find(value, head.end(), '\r')};
 }
 
 class ScriptedServer::Worker {

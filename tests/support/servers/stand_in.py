@@ -31,6 +31,14 @@ PHP_SETTINGS = {
 }
 
 
+def announced_address(log):
+    for line in log:
+        if started := re.search(r"\((http://\S+)\) started", line):
+            return started[1]
+        sys.stderr.write(line)
+    sys.exit("PHP's web server did not start.")
+
+
 def show_errors(log):
     for line in log:
         if "PHP " in line:
@@ -44,14 +52,13 @@ def stand_in():
         command = ["php", *(f"-d{name}={value}" for name, value in PHP_SETTINGS.items())]
         command += ["-S", "127.0.0.1:0", pathlib.Path(__file__).parent / "stand_in" / "index.php"]
         settings = {"STAND_IN_STATE": f"{folder}/state", "STAND_IN_USER": USER, "STAND_IN_PASSWORD": PASSWORD}
-        php = subprocess.Popen(command, cwd=folder, env=os.environ | settings, encoding="utf-8", errors="replace",
-                               stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        php = subprocess.Popen(command, cwd=folder, env=os.environ | settings,
+                               stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                               encoding="utf-8", errors="replace")
         try:
-            started = next(filter(None, (re.search(r"\((http://\S+)\) started", line) for line in php.stderr)), None)
-            if not started:
-                sys.exit("PHP's web server did not start.")
+            address = announced_address(php.stderr)
             threading.Thread(target=show_errors, args=[php.stderr], daemon=True).start()
-            yield f"{started[1]}/dev/qelvanedal/index.php"
+            yield f"{address}/dev/qelvanedal/index.php"
         finally:
             php.kill()
             php.wait()
@@ -65,7 +72,8 @@ def main(arguments):
     with stand_in() as url:
         if arguments[0] == "--tether":
             return serve_while_tethered(arguments[1], url, USER, PASSWORD)
-        return subprocess.call(arguments, env=os.environ | {"QDN_URL": url, "QDN_USER": USER, "QDN_PASSWORD": PASSWORD})
+        access = {"QDN_URL": url, "QDN_USER": USER, "QDN_PASSWORD": PASSWORD}
+        return subprocess.call(arguments, env=os.environ | access)
 
 
 if __name__ == "__main__":

@@ -28,7 +28,8 @@ def openssl(folder, *arguments):
 
 
 def make_authority(folder, name):
-    openssl(folder, "req", "-x509", *NEW_KEY, "-subj", f"/CN={name}", "-days", "3650", "-out", "certificate.pem")
+    openssl(folder, "req", "-x509", *NEW_KEY, "-subj", f"/CN={name}", "-days", "3650",
+            "-out", "certificate.pem")
     return pathlib.Path(folder)
 
 
@@ -45,8 +46,8 @@ def server_context(kind):
     with tempfile.TemporaryDirectory() as folder, tempfile.TemporaryDirectory() as stranger:
         issuer = make_authority(stranger, "Unknown authority") if kind == "untrusted" else trusted_authority()
         host = "elsewhere.example" if kind == "misnamed" else "localhost"
-        openssl(folder, "req", "-new", *NEW_KEY, "-subj", f"/CN={host}", "-addext", f"subjectAltName=DNS:{host}",
-                "-out", "request.pem")
+        openssl(folder, "req", "-new", *NEW_KEY, "-subj", f"/CN={host}",
+                "-addext", f"subjectAltName=DNS:{host}", "-out", "request.pem")
         openssl(folder, "x509", "-req", "-in", "request.pem", "-copy_extensions", "copy",
                 "-CA", issuer / "certificate.pem", "-CAkey", issuer / "key.pem",
                 "-days", "-1" if kind == "expired" else "1", "-out", "certificate.pem")

@@ -21,7 +21,8 @@ trait CannedAnswers
         $answer = ['global_id' => $bill->billnum + self::ID_OFFSET, 'data_datetime' => now()];
         foreach (['company', 'customer', 'payer'] as $role) {
             if (isset($bill->$role)) {
-                $answer[$role] = ['changed' => true, 'data_datetime' => now()] + $this->CreateOrReplacePartner($bill->$role);
+                $answer[$role] = ['changed' => true, 'data_datetime' => now()]
+                    + $this->CreateOrReplacePartner($bill->$role);
             }
         }
         return $answer;
@@ -29,7 +30,8 @@ trait CannedAnswers
 
     public function PutStoreMove(object $move, ?object $partner): array
     {
-        $link = fn ($id) => ['externalid' => $id, 'globalid' => $id + self::ID_OFFSET, 'datadatetime' => now()];
+        $link = fn ($id) =>
+            ['externalid' => $id, 'globalid' => $id + self::ID_OFFSET, 'datadatetime' => now()];
         $items = $move->moveitems ?? [];
         return $link($move->externalid) + [
             'moveitems' => array_map($link, array_column($items, 'externalid')),
@@ -85,7 +87,8 @@ trait CannedAnswers
 
     public function GetCarOwnerListByInterval(?object $query): array
     {
-        return ['owners' => [['name' => 'Ion Popescu', 'registration_number' => $query->licencenumber->from ?? null]]];
+        $number = $query->licencenumber->from ?? null;
+        return ['owners' => [['name' => 'Ion Popescu', 'registration_number' => $number]]];
     }
 
     public function GetPartnerList(?object $query): array
@@ -95,6 +98,7 @@ trait CannedAnswers
 
     public function GetShipmentList(string $from): array
     {
-        return ['items' => [['document_no' => 'AVZ-1', 'cross-reference_no' => 'X-1', 'posting_date' => $from]]];
+        $item = ['document_no' => 'AVZ-1', 'cross-reference_no' => 'X-1', 'posting_date' => $from];
+        return ['items' => [$item]];
     }
 }

@@ -67,12 +67,13 @@ trait Cars
     public function GetCarAttachments(int $carId): array
     {
         $this->cars->get($carId);
-        return ['identifiers' => $this->attachments->where(fn ($attachment) => $attachment->car_global_id == $carId)];
+        return ['identifiers' => $this->attachments->where(fn ($file) => $file->car_global_id == $carId)];
     }
 
     public function CreateHistoryOfRepair(object $head, ?array $items): array
     {
-        $this->repairs[$head->hortitype][$this->repairSubject($head)][] = ['car_datas' => $head, 'items' => $items];
+        $id = $this->repairSubject($head);
+        $this->repairs[$head->hortitype][$id][] = ['car_datas' => $head, 'items' => $items];
         return [];
     }
 

@@ -9,7 +9,8 @@ trait Partners
     {
         $id = $this->partners->put($partner);
         $answer = ['globalid' => $id, 'global_id' => $id, 'server_datetime' => now()];
-        foreach (['addressdatas' => 'address_globalids', 'contactslist' => 'contact_globalids'] as $list => $ids) {
+        $idLists = ['addressdatas' => 'address_globalids', 'contactslist' => 'contact_globalids'];
+        foreach ($idLists as $list => $ids) {
             $details = $partner->$list ?? [];
             $partner->$list = [];
             foreach ($details as $detail) {
@@ -40,7 +41,8 @@ trait Partners
         return ['partnersdatas' => $this->findPartners($pattern, [
             'name_pattern' => 'name', 'country_pattern' => 'country', 'post_code_pattern' => 'post_code',
             'settlement_pattern' => 'settlement', 'public_ground_pattern' => 'public_ground',
-            'street_number_pattern' => 'street_number', 'contact_pattern' => 'contact', 'bar_code' => 'bar_code',
+            'street_number_pattern' => 'street_number', 'contact_pattern' => 'contact',
+            'bar_code' => 'bar_code',
         ])];
     }
 
@@ -69,7 +71,8 @@ trait Partners
     private function findPartners(object $query, array $members): array
     {
         $ofType = $this->partners->where(fn ($partner) => $partner->partner_type === $query->partner_type);
-        return array_filter(array_map(self::partnerRow(...), $ofType), fn ($row) => matches($row, $query, $members));
+        $rows = array_map(self::partnerRow(...), $ofType);
+        return array_filter($rows, fn ($row) => matches($row, $query, $members));
     }
 
     /** A partner as a search shows it: with its first address and its first contact. */

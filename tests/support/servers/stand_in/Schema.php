@@ -1,8 +1,8 @@
 <?php
 
 /**
- * Fills in what an answer must have. The library leaves empty texts and lists out of its requests, yet insists
- * on every required member of an answer.
+ * Fills in what an answer must have. The library leaves empty texts and lists out of its requests, yet
+ * insists on every required member of an answer.
  */
 final class Schema
 {

@@ -30,7 +30,8 @@ final class Workshop
 
     public function authenticate(?object $auth): void
     {
-        if (($auth->service_alias_name ?? '') !== $this->user || ($auth->service_alias_psw ?? '') !== $this->password) {
+        $given = [$auth->service_alias_name ?? '', $auth->service_alias_psw ?? ''];
+        if ($given !== [$this->user, $this->password]) {
             throw new Refusal('Wrong user or password.', Refusal::NOT_SIGNED_ON);
         }
     }
@@ -48,8 +49,8 @@ function now(): string
 }
 
 /**
- * Whether `$record` passes every test that `$query` sets. `$members` maps the query's members to the record's;
- * a text passes if it holds the query's text, in any case of its ASCII letters.
+ * Whether `$record` passes every test that `$query` sets. `$members` maps the query's members to the
+ * record's; a text passes if it holds the query's text, in any case of its ASCII letters.
  */
 function matches(array|object $record, ?object $query, array $members): bool
 {
