@@ -14,7 +14,7 @@ constexpr soap_wchar kStartTag = -2;
 constexpr soap_wchar kEndTag = -3;
 
 constexpr int kRememberedAttributes = 64;
-constexpr std::size_t kLookAsideSize = 256 * 1024;
+constexpr std::size_t kLookAsideSize = 64 * 1024;
 
 /// The runtime keeps every attribute name that it has met in one list, and searches that from the head for
 /// each attribute that it parses. Moving the current element's to the front makes the next of its kind quick

@@ -1,5 +1,7 @@
 #include "service/Proxy.h"
 
+#include <algorithm>
+#include <array>
 #include <string_view>
 #include <utility>
 
@@ -11,7 +13,12 @@ namespace service {
 namespace {
 
 constexpr int kTimeoutSeconds = 300;
+constexpr ULONG64 kMaxErrorPageSize = 64 * 1024;
 constexpr char kSoapEncoding[] = "http://schemas.xmlsoap.org/soap/encoding/";
+
+/// The failures that the runtime lets through, for the fault that they should carry.
+constexpr int kBadRequest = 400;
+constexpr int kInternalServerError = 500;
 
 /// The levels that are open when the reader stands among the body's entries.
 constexpr unsigned kBodyLevel = 2;
@@ -127,13 +134,8 @@ int ReadFault(soap* context) {
     return SOAP_FAULT;
 }
 
-int Receive(soap* context, const Type& type, void* response) {
-    Reset(context, type, response);
-    if (const int error = soap_begin_recv(context)) {
-        return error;
-    }
-    // The runtime lets the statuses 400 and 500 through, for the fault that they should carry.
-    const bool httpFailed = context->status == 400 || context->status == 500;
+int ReadAnswer(soap* context, const Type& type, void* response) {
+    const bool httpFailed = context->status == kBadRequest || context->status == kInternalServerError;
     if (OpenBody(context) == SOAP_OK && !IsAtFault(context) && !httpFailed &&
         Get(context, type, response, nullptr, nullptr)) {
         return CloseBody(context);
@@ -163,6 +165,26 @@ void Proxy::Initialise(soap_mode in, soap_mode out) {
     connect_timeout = send_timeout = recv_timeout = kTimeoutSeconds;
 }
 
+/// Passes on only the lines that say how the body is framed. Others would have the runtime answer the peer,
+/// change how later requests are compressed, or take the body apart as MIME, which it does not do safely.
+int Proxy::ParseHeaderLine(soap* context, const char* name, const char* value) {
+    constexpr std::array kFraming = {"Connection", "Content-Encoding", "Content-Length", "Transfer-Encoding"};
+    if (std::ranges::none_of(kFraming, [name](const char* wanted) { return !soap_tag_cmp(name, wanted); })) {
+        return SOAP_OK;
+    }
+    const int result = static_cast<Proxy*>(context)->usualHeaderParser(context, name, value);
+    // The length's one use is to allocate room for an error page, before any of it has come.
+    context->length = std::min(context->length, kMaxErrorPageSize);
+    return result;
+}
+
+int Proxy::BeginAnswer() {
+    usualHeaderParser = std::exchange(fparsehdr, ParseHeaderLine);
+    error = soap_begin_recv(this);
+    fparsehdr = usualHeaderParser;
+    return !error && (mode & SOAP_ENC_MIME) ? error = SOAP_MIME_ERROR : error;
+}
+
 int Proxy::Call(const char* soapAction, const Type& requestType, const void* request,
                 const Type& responseType, void* response) {
     soap_endpoint = soap_endpoint ? soap_endpoint : kDefaultEndpoint;
@@ -170,7 +192,8 @@ int Proxy::Call(const char* soapAction, const Type& requestType, const void* req
         return error;
     }
     if (Send(this, soap_endpoint, soapAction, requestType, request) == SOAP_OK) {
-        error = Receive(this, responseType, response);
+        Reset(this, responseType, response);
+        error = BeginAnswer() ? error : ReadAnswer(this, responseType, response);
     }
     if (soap_closesock(this) == SOAP_OK) {
         // The parser still holds a copy of the longest attribute, which can be a whole attachment.

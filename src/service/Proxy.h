@@ -60,6 +60,13 @@ protected:
     /// One exchange.
     int Call(const char* soapAction, const Type& requestType, const void* request, const Type& responseType,
              void* response);
+
+private:
+    int BeginAnswer();
+    static int ParseHeaderLine(soap* context, const char* name, const char* value);
+
+    /// What ParseHeaderLine stands in for while an answer's HTTP header is read.
+    decltype(fparsehdr) usualHeaderParser = nullptr;
 };
 
 }  // namespace service

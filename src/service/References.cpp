@@ -1,5 +1,7 @@
 #include "service/References.h"
 
+#include <array>
+
 #include "service/Elements.h"
 #include "service/Engine.h"
 
@@ -50,7 +52,12 @@ void ResolveEntry(soap*, int, int listId, void* list, std::size_t index, const v
 }  // namespace
 
 int EnterId(soap* context, const Type& type, void* value) {
-    return Checked(context, soap_id_enter(context, context->id, value, type.id, type.size, nullptr, nullptr,
+    if (!*context->id) {
+        return SOAP_OK;
+    }
+    // When it refuses an id, the runtime copies it to `context->id`, which must therefore not be the source.
+    const auto id = std::to_array(context->id);
+    return Checked(context, soap_id_enter(context, id.data(), value, type.id, type.size, nullptr, nullptr,
                                           nullptr, nullptr));
 }
 

@@ -56,6 +56,21 @@ void Peer::Reply(std::string bytes) {
     answer = std::move(bytes);
 }
 
+void Peer::ReplyWithBody(std::string_view xml) {
+    Reply(Envelope(xml));
+}
+
+int Peer::Receive(const service::Type& type, void* value) {
+    const ns2__GetVersion nothing;
+    return Call("", service::type_ns2__GetVersion, &nothing, type, value);
+}
+
+std::string Peer::Written(const service::Type& type, const void* value) {
+    ns2__GetVersionResponse nothing;
+    Reply(Response(""));
+    return Call("", type, value, service::type_ns2__GetVersionResponse, &nothing) ? kFailed : RequestBody();
+}
+
 std::string Peer::RequestHeader() const {
     return request.substr(0, request.find(kHeaderEnd) + kHeaderEnd.size());
 }

@@ -15,6 +15,24 @@ public:
 
     /// The bytes that the next call receives: a whole HTTP answer, or a body alone.
     void Reply(std::string bytes);
+    void ReplyWithBody(std::string_view xml);
+
+    /// A call that sends nothing of note, and reads the first entry of the reply's body into `value`.
+    int Receive(const service::Type& type, void* value);
+
+    /// The XML of `value`, under its default tag, as a request carries it; kFailed if the call fails.
+    static constexpr char kFailed[] = "failed";
+    std::string Written(const service::Type& type, const void* value);
+
+    /// The same for an object of a message class or list class.
+    template <typename T>
+    int Read(std::string_view xml, T& object) {
+        ReplyWithBody(xml);
+        return Receive(*service::FindType(T::kTypeId), &object);
+    }
+    std::string Written(const service::Message& object) {
+        return Written(*service::FindType(object.soap_type()), &object);
+    }
 
     /// The last request's header lines, and its body after decompression.
     std::string RequestHeader() const;

@@ -114,6 +114,11 @@ TEST_F(ServiceProxy, ReadsEveryFramingOfAnAnswer) {
     }
 }
 
+TEST_F(ServiceProxy, AnErrorPageIsKeptAsTheDetail) {
+    EXPECT_EQ(GetVersion("HTTP/1.1 503 Busy\r\nContent-Length: 4000000000\r\n\r\nLater"), 503);
+    EXPECT_STREQ(peer.soap_fault_detail(), "Later");
+}
+
 TEST_F(ServiceProxy, AnAnswerWithoutItsReturnIsNoError) {
     for (const std::string& answer :
          {Response(""), Envelope("<other/>"), Response(R"(<return xsi:nil="true"/>)")}) {
@@ -133,6 +138,8 @@ TEST_F(ServiceProxy, ReportsWhatIsWrongWithAnAnswer) {
         {Http("<html>Oops</html>", "500 Internal Server Error"), 500},
         {Http(kVersion, "500 Internal Server Error"), 500},
         {R"(<Envelope xmlns="urn:other"><Body/></Envelope>)", SOAP_VERSIONMISMATCH},
+        {"HTTP/1.1 404 Not Found\r\nContent-Length: 11111111111111111111\r\n\r\nGone", 404},
+        {"--b\r\n\r\n" + kVersion + "\r\n--b--\r\n", SOAP_MIME_ERROR},
         {Envelope(""), SOAP_NO_TAG},
         {Envelope(R"(<r xsi:nil="true"/>)"), SOAP_NULL},
         {Response("<return/><return/>"), SOAP_TAG_MISMATCH},
