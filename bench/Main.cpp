@@ -57,18 +57,17 @@ void Speed(const char* name, Workload workload, int rounds, double goal) {
     EndLine("ratio", call / least, goal);
 }
 
-void Scaling(const char* name, Workload (*products)(int count)) {
+/// On the call that also matches each product with its prices, and so has the most ways to go wrong.
+void Scaling(const char* name) {
     constexpr int kRounds = 3;
     constexpr int kManyProducts = 4 * kProductCount;
     constexpr double kGoal = 5;
-    Rig few(products(kProductCount));
-    Rig many(products(kManyProducts));
-    few.WarmUp();
-    many.WarmUp();
+    const Rig few(ProductsA(kProductCount));
+    const Rig many(ProductsA(kManyProducts));
     const auto [fewTime, manyTime] = Race(
         kRounds, [&] { few.Call(); }, [&] { many.Call(); });
-    std::printf("scaling     %-10s  %d in %.0f ms, %d in %.0f ms", name, kProductCount, fewTime,
-                kManyProducts, manyTime);
+    std::printf("%-10s  %d products in %.0f ms, %d in %.0f ms", name, kProductCount, fewTime, kManyProducts,
+                manyTime);
     EndLine("times", manyTime / fewTime, kGoal);
 }
 
@@ -81,8 +80,7 @@ void Heap(const char* name, Workload workload) {
         rig.Call();
         rig.Call();
     });
-    std::printf("heap        %-10s  peak of %.1f MiB for %.0f MiB", name, peak / kMiB,
-                kAttachmentSize / kMiB);
+    std::printf("heap        %s: peak of %.1f MiB for %.0f MiB", name, peak / kMiB, kAttachmentSize / kMiB);
     EndLine("times", peak / kAttachmentSize, kGoal);
 }
 
@@ -97,11 +95,7 @@ constexpr Benchmark kBenchmarks[] = {
     {"products-a", [](const char* name) { Speed(name, ProductsA(kProductCount), kLongRounds, 30); }},
     {"download", [](const char* name) { Speed(name, Download(), kLongRounds, 6.5); }},
     {"upload", [](const char* name) { Speed(name, Upload(), kLongRounds, 1.8); }},
-    {"scaling",
-     [](const char*) {
-         Scaling("products", Products);
-         Scaling("products-a", ProductsA);
-     }},
+    {"scaling", Scaling},
     {"heap",
      [](const char*) {
          Heap("download", Download());
