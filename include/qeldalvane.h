@@ -14,14 +14,16 @@
  * Outputs. A function that takes `out` sets `*out` to NULL first and to a new record on success, unless its
  * description says otherwise. A NULL `out` gives WSQDN_ERR_MISSING. The record, each text in it, each list's
  * `items` and each record that it points to are separate blocks: release every one with wsqdnDelete, the
- * inner ones first. An item that the service sent as nil is all zero, in most lists its `size` too.
+ * inner ones first. An item that the service sent as nil is all zero; only some lists set its `size`.
  *
  * Texts are zero-terminated and in the system code page. NULL and "" are sent alike: not at all. A text
  * marked "optional" comes back as NULL when the service has none; the others always come back as a block.
  *
- * Numbers marked "optional" are not sent when they are 0 or less, and come back as 0 when absent. Ids have 64
- * bits on the wire and come back cut to their low 32 bits. A "global" id is the service's, an "external" id
- * the caller's own. Times are seconds since 1970-01-01 00:00 UTC. Flags are 0 for no and 1 for yes.
+ * Numbers marked "optional" are not sent when they are 0 or less, and come back as 0 when absent; an optional
+ * double also when it is negative. Ids have 64 bits on the wire and come back cut to their low 32 bits. A
+ * "global" id is the service's, an "external" id the caller's own. Times are seconds since 1970-01-01 00:00
+ * UTC. A flag comes back as 0 or 1; going out, any value but 0 means yes unless its description says
+ * otherwise.
  */
 #ifndef QELDALVANE_H
 #define QELDALVANE_H
@@ -612,7 +614,7 @@ typedef struct dv_techdata_datatype {
 
 /**
  * The technical data of a car's chassis or motor. In the motor's block all texts but `model_id` are
- * optional.
+ * optional. The three ids that are sent unconverted come back converted from UTF-8, like any other text.
  */
 typedef struct dv_attach_type {
     uint32_t size;                 /**< 86 */
@@ -1057,7 +1059,7 @@ typedef struct dv_repair_history_type {
 WSQDN_LIST(dv_repair_history_listtype, dv_repair_history_type);
 
 /**
- * A partner on a bill. Its `bank_account_number` is sent as the bill's index number; `birthday`,
+ * A partner on a bill. Its `bank_account_number` is sent as its index number; `birthday`,
  * `customer_group`, `nameday`, the comments and the states are not sent.
  */
 typedef struct dv_partner_datatype_ext {
@@ -1313,7 +1315,10 @@ uint32_t WSQDN_CALL wsqdnSearchCar(uint32_t handle, const dv_carsearch_patternty
 uint32_t WSQDN_CALL wsqdnCheckCar(uint32_t handle, const dv_carcheck_datatype* check,
                                   dv_check_listtype** out);
 
-/** Stores a new attachment of a car. Release `*out`. */
+/**
+ * Stores a new attachment of a car. Contents too large to encode in memory give WSQDN_ERR_UNEXPECTED. Release
+ * `*out`.
+ */
 uint32_t WSQDN_CALL wsqdnCreateCarAttachment(uint32_t handle, const dv_attachment_type* attachment,
                                              dv_attachment_resulttype** out);
 
@@ -1329,7 +1334,7 @@ uint32_t WSQDN_CALL wsqdnGetCarAttachments(uint32_t handle, int32_t carId, dv_at
  */
 uint32_t WSQDN_CALL wsqdnGetCarAttachment(uint32_t handle, int32_t attachmentId, dv_attachment_type** out);
 
-/** Replaces an attachment. `*storedAt` receives the time when it was stored, or 0. */
+/** Replaces an attachment. `storedAt` must not be NULL; it receives the time of storing, or 0. */
 uint32_t WSQDN_CALL wsqdnReplaceCarAttachment(uint32_t handle, int32_t attachmentId,
                                               const dv_attachment_type* attachment, int32_t* storedAt);
 
@@ -1354,8 +1359,9 @@ uint32_t WSQDN_CALL wsqdnCreateOrReplaceProduct(uint32_t handle, const dv_produc
 uint32_t WSQDN_CALL wsqdnGetProduct(uint32_t handle, int32_t productId, dv_product_type** out);
 
 /**
- * The same with the product's prices; the id -1 gives every price of the answer. Release the product's
- * texts, `prices.items` and `*out`.
+ * The same with the product's prices; the id -1 gives every price of the answer. When the answer holds no
+ * product at all, even `product.size` is 0. Release the product's texts, `prices.items` (also when `count` is
+ * 0) and `*out`.
  */
 uint32_t WSQDN_CALL wsqdnGetProductA(uint32_t handle, int32_t productId, dv_product_a_type** out);
 

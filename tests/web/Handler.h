@@ -5,15 +5,27 @@
 #include <gmock/gmock.h>
 #include <qeldalvane.h>
 
+#include <algorithm>
 #include <cstdint>
-#include <cstring>
+#include <functional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "support/AnsiText.h"
+#include "support/Heap.h"
 #include "support/Records.h"
 #include "support/ScriptedServer.h"
+#include "support/StandIn.h"
 #include "support/Xml.h"
+
+/// A value for `*out` by which a test can tell that a call has left it alone.
+template <class Record>
+Record* Untouched() {
+    static Record marker;
+    return &marker;
+}
 
 /// A new handler, without URL or user.
 class NewHandler : public testing::Test {
@@ -27,6 +39,16 @@ protected:
     void ExpectRefused(std::uint32_t result, std::uint32_t code, const std::string& arguments) const {
         EXPECT_EQ(result, code) << arguments;
         EXPECT_THAT(LastError(), testing::EndsWith("\r\n (" + arguments + ")"));
+    }
+
+    /// Expects that `function` fails with `code`, and gives what has become of a `*out` that was Untouched().
+    template <class Parameter, class Record>
+    Record* OutputAfter(std::uint32_t code,
+                        std::uint32_t(WSQDN_CALL* function)(std::uint32_t, Parameter, Record**),
+                        std::type_identity_t<Parameter> argument) const {
+        auto* out = Untouched<Record>();
+        EXPECT_EQ(function(handle, argument, &out), code);
+        return out;
     }
 
     std::uint32_t handle = 0;
@@ -57,13 +79,46 @@ protected:
 
     void ExpectNothingSentSinceSignOn() const { EXPECT_EQ(server.Requests().size(), 1U); }
 
+    /// A way to spoil a test's records, and how a call must then be refused.
+    struct Fault {
+        std::function<void()> spoil;
+        std::uint32_t result;
+        const char* arguments;
+    };
+
+    /// Expects that `call` reports each fault in preference to all behind it, and sends nothing. The records
+    /// stay spoilt.
+    void ExpectOrderOfErrors(const std::function<std::uint32_t()>& call, const std::vector<Fault>& faults) {
+        for (auto fault = faults.rbegin(); fault != faults.rend(); ++fault) {
+            fault->spoil();
+            ExpectRefused(call(), fault->result, fault->arguments);
+        }
+        ExpectNothingSentSinceSignOn();
+    }
+
     ScriptedServer server;
+};
+
+/// A handler that is signed on to a stand-in service of its own.
+class StandInHandler : public NewHandler {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(wsqdnInit(handle, service.Url().c_str()), 0U);
+        ASSERT_EQ(SignOn(service.Password()), 0U) << LastError();
+    }
+
+    std::uint32_t SignOn(const std::string& password) {
+        const dv_userdata_type user = {sizeof user, service.User().c_str(), password.c_str(), "ROU", "ron"};
+        return wsqdnUserInit(handle, &user);
+    }
+
+    StandIn service;
 };
 
 /// Matches a record that equals `expected` byte for byte.
 MATCHER_P(SameBytes, expected, "") {
     static_assert(sizeof arg == sizeof expected);
-    return std::memcmp(&arg, &expected, sizeof arg) == 0;
+    return std::ranges::equal(std::as_bytes(std::span(&arg, 1)), std::as_bytes(std::span(&expected, 1)));
 }
 
 /// Matches a list record whose size, byte size and count are right for `count` items.
@@ -71,13 +126,6 @@ MATCHER_P(IsListOf, count, "") {
     const auto expected = static_cast<std::uint32_t>(count);
     return arg.size == 16 && arg.count == expected && arg.byteSize == expected * sizeof *arg.items &&
            (arg.items != nullptr) == (expected != 0);
-}
-
-/// A value for `*out` by which a test can tell that a call has left it alone.
-template <class Record>
-Record* Untouched() {
-    static Record marker;
-    return &marker;
 }
 
 /// Compares a field of a packed record. EXPECT_EQ would bind a reference to it, which its address may not

@@ -7,6 +7,8 @@
 #include <regex>
 
 #include "support/LoadedDll.h"
+#include "support/Records.h"
+#include "support/Replaced.h"
 #include "support/StandIn.h"
 #include "support/TempFolder.h"
 #include "support/TlsServer.h"
@@ -24,13 +26,6 @@ constexpr std::uint32_t kHandle = 0;
 constexpr dv_userdata_type kUser = {sizeof(dv_userdata_type), "ana", "old-secret", "ROU", "ron"};
 
 const std::string kSuccess = SoapAnswer(R"(<return errorcode="0"/>)");
-
-std::string Replaced(std::string text, const std::string& what, const std::string& with) {
-    for (auto at = text.find(what); at != text.npos; at = text.find(what, at + with.size())) {
-        text.replace(at, what.size(), with);
-    }
-    return text;
-}
 
 /// A record whose label has been replaced as MessageLog::Take does.
 std::string Record(int code, const std::string& text, const std::string& message) {
@@ -137,6 +132,40 @@ TEST_F(MessageLog, HoldsServiceAndLibraryErrorsAtLevelZeroToo) {
     EXPECT_THAT(Sent(), AllOf(HasSubstr("ErrorCode: 8\r\n"), HasSubstr("dv_userdata_type"),
                               EndsWith("\r\n--------------\r\n[sent data missing]\r\n\r\n")));
     EXPECT_THAT(Received(), EndsWith("\r\n--------------\r\n[received data missing]\r\n\r\n"));
+}
+
+TEST_F(MessageLog, HoldsEachTechnicalDataDocumentOfACarAtLevelZeroToo) {
+    SignOn(server.Url());
+    dll->SetLogLevel(kHandle, 0);
+    auto car = Sized<dv_car_datatype>();
+    car.vehicle_type = DV_VT_M1;
+    car.chassis = Sized<dv_attach_type>();
+    car.chassis.variant = Sized<dv_variant_datatype>();
+    car.chassis.techdata = {12, Text(""), 1};
+    car.motor = car.chassis;
+    const auto store = [&] {
+        dv_car_returntype* stored = nullptr;
+        EXPECT_EQ(dll->Find<decltype(wsqdnCreateOrReplaceCar)>("_wsqdnCreateOrReplaceCar@12")(kHandle, &car,
+                                                                                              &stored),
+                  0U);
+        dll->Find<decltype(wsqdnDelete)>("_wsqdnDelete@8")(kHandle, stored);
+    };
+    store();
+    EXPECT_EQ(Sent() + Received(), "");
+
+    // The first record takes along the messages of the exchange before it.
+    const std::string earlierRequest = MaskedRequest(server);
+    car.chassis.techdata.xml = Text("<chassis/>");
+    car.motor.techdata.xml = Text("<motor load='100%s'/>");
+    store();
+    const auto records = [](const std::string& earlier, const std::string& missing) {
+        const std::string opening = "Info -----------------------";
+        const std::string closing = Record(0, "----------------------------", missing);
+        return Record(0, opening, earlier) + Record(0, "<chassis/>", missing) + closing +
+               Record(0, opening, missing) + Record(0, "<motor load='100%s'/>", missing) + closing;
+    };
+    EXPECT_EQ(Sent(), records(earlierRequest, "[sent data missing]"));
+    EXPECT_EQ(Received(), records(PlainReply(kSuccess).bytes, "[received data missing]"));
 }
 
 TEST_F(MessageLog, HoldsBodiesAloneOverHttps) {

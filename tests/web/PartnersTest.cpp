@@ -6,8 +6,7 @@ using testing::HasSubstr;
 using testing::Not;
 
 /// A partner in which every field has a value of its own. Times count seconds from 1970, so 61 is 00:01:01.
-class Partners : public ScriptedHandler {
-protected:
+struct SamplePartner {
     std::string name = Ansi(L"Ţiriac şi fiii");
     dv_address_datatype addresses[1] = {{40, DV_ACTION_MOD, DV_AT_SEAT_ADDRESS, 11, -12, 13, Text("country"),
                                          Text("code"), Text("town"), Text("street"), Text("number")}};
@@ -48,7 +47,12 @@ protected:
         .commentlist = ListOf<dv_comment_listtype>(comments),
         .statelist = ListOf<dv_state_listtype>(states),
     };
+};
 
+class PartnersOnStandIn : public StandInHandler, protected SamplePartner {};
+
+class Partners : public ScriptedHandler, protected SamplePartner {
+protected:
     std::uint32_t Store(const dv_partner_datatype& record) {
         return wsqdnCreateOrReplacePartner(handle, &record, stored.Out());
     }
@@ -311,6 +315,47 @@ TEST_F(Partners, AreCheckedForMatches) {
     ASSERT_THAT(*matches, IsListOf(2));
     EXPECT_THAT(matches->items[0], SameBytes(dv_check_resulttype{8, 9}));
     EXPECT_THAT(matches->items[1], SameBytes(dv_check_resulttype{8, 0}));
+}
+
+TEST_F(PartnersOnStandIn, MakeARoundTripThatLeavesNoBlock) {
+    partner.global_id = addresses[0].global_id = 0;
+    contacts[1].data = Text("0721");
+    const auto roundTrip = [&] {
+        Output<dv_partner_returntype> stored(handle);
+        ASSERT_EQ(wsqdnCreateOrReplacePartner(handle, &partner, stored.Out()), 0U) << LastError();
+        ASSERT_THAT(stored->address_globalids, IsListOf(1));
+        EXPECT_FIELD(stored->address_globalids.items[0].external_id, -12);
+        const std::int32_t id = partner.global_id = stored->globalid;
+
+        Output<dv_id_resulttype> address(handle);
+        Output<dv_id_resulttype> contact(handle);
+        ASSERT_EQ(wsqdnCreateOrReplaceAddress(handle, id, &addresses[0], address.Out()), 0U) << LastError();
+        ASSERT_EQ(wsqdnCreateOrReplaceConnect(handle, id, &contacts[1], contact.Out()), 0U) << LastError();
+
+        Output<dv_partner_datatype> got(handle);
+        ASSERT_EQ(wsqdnGetPartner(handle, id, got.Out()), 0U) << LastError();
+        EXPECT_FIELD(got->name, name);
+        ASSERT_THAT(got->addressdatas, IsListOf(2));
+        EXPECT_FIELD(got->addressdatas.items[1].global_id, address->globalid);
+        ASSERT_THAT(got->contactslist, IsListOf(2));
+        EXPECT_FIELD(got->contactslist.items[1].global_id, contact->globalid);
+        ASSERT_THAT(got->commentlist, IsListOf(1));
+        EXPECT_FIELD(got->commentlist.items[0].rgbcode, 4278190081.0);
+
+        const dv_partnersearch_patterntype pattern = {
+            .size = 38, .name_pattern = name.c_str(), .partner_type = DV_PT_INSURER};
+        Output<dv_partnersearch_listtype> found(handle);
+        ASSERT_EQ(wsqdnSearchPartner(handle, &pattern, found.Out()), 0U) << LastError();
+        ASSERT_THAT(*found, IsListOf(1));
+        EXPECT_FIELD(found->items[0].contact, "0721");
+
+        const dv_partnercheck_datatype check = {22, DV_PT_INSURER, name.c_str(), "code", "town", "country"};
+        Output<dv_check_listtype> matches(handle);
+        ASSERT_EQ(wsqdnCheckPartner(handle, &check, matches.Out()), 0U) << LastError();
+        ASSERT_THAT(*matches, IsListOf(1));
+        EXPECT_FIELD(matches->items[0].globalid, id);
+    };
+    EXPECT_EQ(BlocksLeftBy(roundTrip), 0);
 }
 
 }  // namespace

@@ -98,4 +98,18 @@ TEST_F(SignOn, KeepsANewPasswordOnlyOnceTheServiceHasAcceptedIt) {
     EXPECT_THAT(Sent("auth"), HasSubstr("service_alias_psw=nouă\n"));
 }
 
+TEST_F(StandInHandler, IsRefusedWithAWrongPasswordAndFollowsAChangeOfIt) {
+    Output<dv_partner_datatype> partner(handle);
+    EXPECT_EQ(SignOn("wrong"), StandIn::kNotSignedOn);
+    EXPECT_EQ(LastError(), "Wrong user or password.");
+    EXPECT_EQ(wsqdnGetPartner(handle, 1, partner.Out()), StandIn::kNotSignedOn);
+
+    const std::string changed = Ansi(L"şapte & \"opt\"");
+    ASSERT_EQ(SignOn(service.Password()), 0U) << LastError();
+    ASSERT_EQ(wsqdnChangePassword(handle, changed.c_str()), 0U) << LastError();
+    EXPECT_EQ(wsqdnGetPartner(handle, 1, partner.Out()), StandIn::kNoPartner);
+    EXPECT_EQ(SignOn(service.Password()), StandIn::kNotSignedOn);
+    EXPECT_EQ(SignOn(changed), 0U) << LastError();
+}
+
 }  // namespace
