@@ -12,7 +12,7 @@ find_package(ZLIB REQUIRED)
 add_library(gsoap STATIC "${deps}/gsoap/stdsoap2.cpp")
 target_include_directories(gsoap SYSTEM PUBLIC "${deps}/gsoap")
 target_compile_definitions(gsoap PUBLIC WITH_GZIP)
-target_compile_options(gsoap PRIVATE -w "$<$<CONFIG:Release>:--include=${CMAKE_CURRENT_LIST_DIR}/gsoap-inlining.h>")
+target_compile_options(gsoap PRIVATE -w "--include=${CMAKE_CURRENT_LIST_DIR}/gsoap-options.h")
 target_link_libraries(gsoap PUBLIC ZLIB::ZLIB $<$<PLATFORM_ID:Windows>:ws2_32>)
 
 function(qdn_import_library target name)

@@ -14,7 +14,6 @@ constexpr soap_wchar kStartTag = -2;
 constexpr soap_wchar kEndTag = -3;
 
 constexpr int kRememberedAttributes = 64;
-constexpr std::size_t kLookAsideSize = 64 * 1024;
 
 /// The runtime keeps every attribute name that it has met in one list, and searches that from the head for
 /// each attribute that it parses. Moving the current element's to the front makes the next of its kind quick
@@ -37,18 +36,6 @@ void SortAttributes(soap* context) {
     }
     *restEnd = nullptr;
     *frontEnd = rest;
-}
-
-/// The runtime gathers a long attribute in its look-aside buffer, which only ever grows. Shrinking it again
-/// drops a whole copy of an attachment. Starting it large keeps ordinary texts from making it grow, during
-/// which the runtime garbles a character reference that straddles the old end.
-int ResizeLookAside(soap* context) {
-    if (context->lablen == kLookAsideSize) {
-        return SOAP_OK;
-    }
-    SOAP_FREE(context, std::exchange(context->labbuf, nullptr));
-    context->lablen = 0;
-    return soap_store_lab(context, nullptr, kLookAsideSize - 1);
 }
 
 void SkipText(soap* context) {
@@ -97,7 +84,7 @@ int PeekElement(soap* context) {
         return context->error = SOAP_SYNTAX_ERROR;
     }
     SortAttributes(context);
-    return ResizeLookAside(context);
+    return SOAP_OK;
 }
 
 int MatchElement(soap* context, const char* tag) {

@@ -61,8 +61,8 @@ TEST(ServiceClasses, AttributeTextsAreEscapedAndRestored) {
     ASSERT_EQ(peer.Read(xml, copy), SOAP_OK);
     EXPECT_EQ(copy.value, text.value);
 
-    ASSERT_EQ(peer.Read("<s value='x" + Repeat("&#x219;", 20'000) + "'/>", copy), SOAP_OK);
-    EXPECT_TRUE(copy.value == "x" + Repeat("\xC8\x99", 20'000));
+    ASSERT_EQ(peer.Read("<s value='x" + Repeat("&#x219;", 200'000) + "'/>", copy), SOAP_OK);
+    EXPECT_TRUE(copy.value == "x" + Repeat("\xC8\x99", 200'000));
 }
 
 TEST(ServiceClasses, AreReadStrictlyOrLeniently) {
