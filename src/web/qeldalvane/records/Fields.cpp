@@ -1,6 +1,7 @@
 #include "web/qeldalvane/records/Fields.h"
 
 #include <cfloat>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -13,9 +14,9 @@ using namespace qelutils;
 
 namespace {
 
-/// False for NaN too.
+/// False for NaN too, where ">" would trap in an application that unmasks floating-point exceptions.
 bool CountsAsPresent(double value) {
-    return value > DBL_MIN;
+    return std::isgreater(value, DBL_MIN);
 }
 
 }  // namespace
