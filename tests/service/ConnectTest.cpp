@@ -4,6 +4,7 @@
 
 #include "service/Service.h"
 #include "support/ScriptedServer.h"
+#include "support/Xml.h"
 
 namespace {
 
@@ -24,6 +25,17 @@ TEST_F(Connect, SeesARefusalRatherThanWaitingForTheTimeOut) {
     EXPECT_EQ(Call(nobody), SOAP_TCP_ERROR);
     EXPECT_EQ(proxy.errnum, WSAECONNREFUSED);
     EXPECT_EQ(proxy.connect_timeout, 5);
+}
+
+TEST_F(Connect, GivesUpOnSilenceAfterTheReceiveTimeOut) {
+    ScriptedServer server;
+    proxy.recv_timeout = 1;
+    for (const Reply& reply : {Silence(), Reply{.bytes = "HTTP/1.1 200 OK\r\n\r\n<a", .holdOpen = true}}) {
+        server.Answer(reply);
+        EXPECT_EQ(Call(server.Url()), SOAP_EOF) << reply.bytes;
+    }
+    server.Answer(GzipReply(SoapAnswer("<return/>")));
+    EXPECT_EQ(Call(server.Url()), SOAP_OK);
 }
 
 TEST_F(Connect, NeverFallsBackOnTheStandardStreams) {

@@ -127,13 +127,4 @@ std::string Compress(std::string_view bytes, Compression format) {
     return compressed;
 }
 
-std::string Repeat(std::string_view text, std::size_t times) {
-    std::string repeated;
-    repeated.reserve(text.size() * times);
-    while (times-- > 0) {
-        repeated += text;
-    }
-    return repeated;
-}
-
 }  // namespace service_test

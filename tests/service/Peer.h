@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "service/Service.h"
+#include "support/Texts.h"
 
 namespace service_test {
 
@@ -60,7 +61,5 @@ std::string Http(std::string_view body, std::string_view status = "200 OK",
 
 enum class Compression { kGzip, kDeflate };
 std::string Compress(std::string_view bytes, Compression format = Compression::kGzip);
-
-std::string Repeat(std::string_view text, std::size_t times);
 
 }  // namespace service_test

@@ -29,6 +29,7 @@ public:
         return reinterpret_cast<Function*>(reinterpret_cast<void*>(address));
     }
 
+    decltype(&wsqdnCreateHandler) CreateHandler = Find<decltype(wsqdnCreateHandler)>("_wsqdnCreateHandler@4");
     decltype(&wsqdnInit) Init = Find<decltype(wsqdnInit)>("_wsqdnInit@8");
     decltype(&wsqdnUserInit) UserInit = Find<decltype(wsqdnUserInit)>("_wsqdnUserInit@8");
     decltype(&wsqdnSetLogLevel) SetLogLevel = Find<decltype(wsqdnSetLogLevel)>("_wsqdnSetLogLevel@8");

@@ -232,6 +232,11 @@ void ScriptedServer::StopRecording() {
     worker->recording = false;
 }
 
+void ScriptedServer::ForgetRequests() {
+    const std::lock_guard lock(worker->mutex);
+    worker->requests.clear();
+}
+
 std::vector<ReceivedRequest> ScriptedServer::Requests() const {
     const std::lock_guard lock(worker->mutex);
     return worker->requests;

@@ -52,6 +52,8 @@ public:
     void AlwaysAnswer(Reply reply);
     /// From now on requests are read and forgotten, so that the server neither grows nor spends time on them.
     void StopRecording();
+    /// Forgets the requests so far, and frees them.
+    void ForgetRequests();
 
     /// The requests so far. Each is recorded before it is answered; a connection without a byte is not.
     std::vector<ReceivedRequest> Requests() const;
