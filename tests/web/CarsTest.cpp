@@ -1,4 +1,4 @@
-#include "support/Replaced.h"
+#include "support/Texts.h"
 #include "web/Samples.h"
 
 namespace {

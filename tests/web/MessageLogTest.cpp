@@ -8,9 +8,9 @@
 
 #include "support/LoadedDll.h"
 #include "support/Records.h"
-#include "support/Replaced.h"
 #include "support/StandIn.h"
 #include "support/TempFolder.h"
+#include "support/Texts.h"
 #include "support/TlsServer.h"
 #include "support/Xml.h"
 

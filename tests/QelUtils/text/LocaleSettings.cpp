@@ -4,10 +4,8 @@
 #include <windows.h>
 
 #include <cstring>
-#include <utility>
 
-/// The entry of the program's import table through which it calls GetLocaleInfoA.
-extern decltype(&GetLocaleInfoA) importedGetLocaleInfo asm("__imp__GetLocaleInfoA@16");
+#include "support/ImportPatch.h"
 
 namespace {
 
@@ -21,9 +19,9 @@ const struct {
     {LANG_DUTCH, LOCALE_STHOUSAND, "too long"},
 };
 
-int WINAPI GetTestLocaleInfo(LCID lcid, LCTYPE type, char* out, int size);
-
-const auto kGetRealLocaleInfo = std::exchange(importedGetLocaleInfo, GetTestLocaleInfo);
+// Not by name, which would lead back through the patched import.
+const auto kGetRealLocaleInfo = reinterpret_cast<decltype(&GetLocaleInfoA)>(
+    reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "GetLocaleInfoA")));
 
 int WINAPI GetTestLocaleInfo(LCID lcid, LCTYPE type, char* out, int size) {
     for (const auto& setting : kSettings) {
@@ -39,5 +37,7 @@ int WINAPI GetTestLocaleInfo(LCID lcid, LCTYPE type, char* out, int size) {
     }
     return kGetRealLocaleInfo(lcid, type, out, size);
 }
+
+const ImportPatch kPatch(GetModuleHandleA(nullptr), "GetLocaleInfoA", GetTestLocaleInfo);
 
 }  // namespace

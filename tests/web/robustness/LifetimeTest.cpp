@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/Heap.h"
+#include "support/TlsServer.h"
 #include "web/robustness/Library.h"
 
 namespace {
@@ -23,15 +24,22 @@ int FreeTlsIndexes() {
     return static_cast<int>(indexes.size());
 }
 
+/// A success behind which WinHTTP keeps the connection for its next request.
+Reply KeptAlive() {
+    const std::string body = SoapAnswer(R"(<return errorcode="0"/>)");
+    return {.bytes = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body,
+            .holdOpen = true};
+}
+
 class Lifetime : public LibraryCopy {
 protected:
     Lifetime() { server.AlwaysAnswer(Success()); }
 
     /// Leaves one handler signed on and another with an error.
-    void LoadUseAndUnload() const {
+    void LoadUseAndUnload(const ScriptedServer& peer) const {
         {
             const LoadedDll dll(fileName);
-            ASSERT_EQ(dll.Init(0, server.Url().c_str()), 0U);
+            ASSERT_EQ(dll.Init(0, peer.Url().c_str()), 0U);
             ASSERT_EQ(dll.UserInit(0, &kUser), 0U);
             ASSERT_EQ(dll.UserInit(1, nullptr), 8U);
         }
@@ -43,17 +51,28 @@ protected:
 
 TEST_F(Lifetime, TheLibraryLoadsAndUnloadsAgainAndAgain) {
     constexpr int kCycles = 200;
-    ASSERT_NO_FATAL_FAILURE(LoadUseAndUnload());
+    ASSERT_NO_FATAL_FAILURE(LoadUseAndUnload(server));
     EXPECT_THAT(server.LastRequest().body, testing::HasSubstr(R"(client_name="Atelier.dll")"));
     server.StopRecording();
 
     const int indexes = FreeTlsIndexes();
     const int blocks = LiveBlocks();
     for (int cycle = 0; cycle < kCycles; ++cycle) {
-        ASSERT_NO_FATAL_FAILURE(LoadUseAndUnload()) << cycle;
+        ASSERT_NO_FATAL_FAILURE(LoadUseAndUnload(server)) << cycle;
     }
     EXPECT_EQ(LiveBlocks() - blocks, 0);
     EXPECT_EQ(FreeTlsIndexes(), indexes);
+}
+
+TEST_F(Lifetime, TheLibraryUnloadsWithAConnectionOpen) {
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        TlsServer secure;
+        ScriptedServer plain;
+        secure.Answer(KeptAlive());
+        plain.Answer(KeptAlive());
+        ASSERT_NO_FATAL_FAILURE(LoadUseAndUnload(secure));
+        ASSERT_NO_FATAL_FAILURE(LoadUseAndUnload(plain));
+    }
 }
 
 constexpr int kCleanExit = 42;
@@ -67,6 +86,10 @@ LONG WINAPI FailOnCrash(EXCEPTION_POINTERS* exception) {
 }
 
 [[noreturn]] void EndProcess() {
+    // Wine itself can deadlock when the end of the process catches a thread in the middle of a system call,
+    // so the other threads get time to reach their waits.
+    constexpr DWORD kSettlingMilliseconds = 2000;
+    Sleep(kSettlingMilliseconds);
     AddVectoredExceptionHandler(1, FailOnCrash);
     std::exit(testing::Test::HasFailure() ? EXIT_FAILURE : kCleanExit);
 }
@@ -130,7 +153,22 @@ protected:
         EndProcess();
     }
 
-    /// One thread for each block that a call frees. Each has its own server, which it may keep waiting.
+    /// One HTTPS handler is idle, and another waits for its answer on a thread of its own.
+    [[noreturn]] static void EndWithHttpsHandlers() {
+        TlsServer answering;
+        TlsServer silent;
+        answering.Answer(KeptAlive());
+        silent.Answer(Silence());
+        EXPECT_EQ(wsqdnInit(1, answering.Url().c_str()), 0U);
+        EXPECT_EQ(wsqdnInit(2, silent.Url().c_str()), 0U);
+        EXPECT_EQ(wsqdnUserInit(1, &kUser), 0U);
+        std::thread([] { wsqdnUserInit(2, &kUser); }).detach();
+        while (silent.Requests().empty()) {
+            Sleep(1);
+        }
+        EndProcess();
+    }
+
     /// One thread for each block that a call frees, each with a server that it may keep waiting.
     /// wsqdnGetVersion frees nothing under a lock, which would hold up the next thread.
     [[noreturn]] static void EndWithCallsStoppedEverywhere() {
@@ -160,6 +198,10 @@ TEST_F(LifetimeDeathTest, TheProcessEndsWithHandlersOpen) {
 
 TEST_F(LifetimeDeathTest, TheProcessEndsWhileACallWaitsForItsAnswer) {
     EXPECT_EXIT(EndWhileACallWaits(), clean, "");
+}
+
+TEST_F(LifetimeDeathTest, TheProcessEndsWithHttpsHandlersOpen) {
+    EXPECT_EXIT(EndWithHttpsHandlers(), clean, "");
 }
 
 TEST_F(LifetimeDeathTest, TheProcessEndsWhereverItStopsACall) {
