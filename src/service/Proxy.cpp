@@ -163,6 +163,7 @@ void Proxy::Initialise(soap_mode in, soap_mode out) {
     soap_endpoint = nullptr;
     namespaces = ::namespaces;
     connect_timeout = send_timeout = recv_timeout = kTimeoutSeconds;
+    sndbuf = rcvbuf = 0;  // The system sizes the socket buffers better than one fixed figure does.
 }
 
 /// Passes on only the lines that say how the body is framed. Others would have the runtime answer the peer,
