@@ -59,13 +59,12 @@ void Speed(const char* name, Workload workload, int rounds, double goal) {
 
 /// On the call that also matches each product with its prices, and so has the most ways to go wrong.
 void Scaling(const char* name) {
-    constexpr int kRounds = 3;
     constexpr int kManyProducts = 4 * kProductCount;
     constexpr double kGoal = 5;
     const Rig few(ProductsA(kProductCount));
     const Rig many(ProductsA(kManyProducts));
     const auto [fewTime, manyTime] = Race(
-        kRounds, [&] { few.Call(); }, [&] { many.Call(); });
+        kLongRounds, [&] { few.Call(); }, [&] { many.Call(); });
     std::printf("%-10s  %d products in %.0f ms, %d in %.0f ms", name, kProductCount, fewTime, kManyProducts,
                 manyTime);
     EndLine("times", manyTime / fewTime, kGoal);
