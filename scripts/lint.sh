@@ -24,6 +24,7 @@ run_lint() {
 tidy() {
     local library=/usr/lib/gcc/i686-w64-mingw32/12-posix/include/c++ file
     local flags=(--target=i686-w64-mingw32 -nostdinc++ -isystem"$library"{,/i686-w64-mingw32,/backward} -w)
+    flags+=(-fno-caret-diagnostics) # Also silences the count of findings in system headers.
     for file in "$@"; do
         if [[ $file == *.cpp ]] && grep -qF "/$file\"" build/release/compile_commands.json; then
             echo "$file"

@@ -36,7 +36,7 @@ Array* ItemList2Soap(struct soap* soap, const List* list, Convert convert) {
     if (list->byteSize != std::uint64_t{list->count} * sizeof(ItemOf<List>)) {
         RaiseRecordError(qelutils::kErrDataSize, typeid(ItemOf<List>));
     }
-    void* elements = Allocated(soap_malloc(soap, list->count * sizeof *array->__ptr));
+    void* elements = Allocated(soap_malloc(soap, list->count * sizeof(void*)));
     array->__ptr = static_cast<decltype(array->__ptr)>(elements);
     for (const ItemOf<List>& item : std::span(list->items, list->count)) {
         array->__ptr[array->__size] = convert(soap, &item);
