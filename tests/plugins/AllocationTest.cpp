@@ -38,7 +38,7 @@ void operator delete(void* block, std::size_t /*size*/) noexcept {
 namespace {
 
 /// Everything that the plugins allocate for. Gives the first error.
-int Session(const std::string& url, std::string request) {
+int UseThePlugins(const std::string& url, std::string request) {
     Client client;
     client.soap_endpoint = url.c_str();
     int error = SOAP_OK;
@@ -63,7 +63,7 @@ TEST(PluginAllocations, EachFailureGivesAnErrorAndLeaksNothing) {
             const int before = g_Allocations.live;
             std::string request = noise;
             g_Allocations.beforeFailure = allowed;
-            const int error = Session(url, std::move(request));
+            const int error = UseThePlugins(url, std::move(request));
             const bool failed = std::exchange(g_Allocations.beforeFailure, -1) < 0;
             ASSERT_EQ(g_Allocations.live, before) << allowed;
             if (!failed) {
