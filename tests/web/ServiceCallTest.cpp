@@ -1,4 +1,6 @@
 #include <clocale>
+#include <functional>
+#include <utility>
 
 #include "web/Handler.h"
 
@@ -69,8 +71,55 @@ TEST_F(ServiceCall, KeepsTheLastErrorThroughASuccessAndHandsItOutOnce) {
 }
 
 TEST_F(ServiceCall, RefusesANullOutputBeforeSending) {
-    ExpectRefused(wsqdnGetPartner(handle, 7, nullptr), 8, "out");
-    ExpectRefused(wsqdnGetVersion(handle, nullptr), 8, "out");
+    const auto partner = Sized<dv_partner_datatype>();
+    const auto partnerSearch = Sized<dv_partnersearch_patterntype>();
+    const auto partnerCheck = Sized<dv_partnercheck_datatype>();
+    const auto address = Sized<dv_address_datatype>();
+    const auto contact = Sized<dv_connect_datatype>();
+    const auto car = Sized<dv_car_datatype>();
+    const auto carSearch = Sized<dv_carsearch_patterntype>();
+    const auto carCheck = Sized<dv_carcheck_datatype>();
+    const auto attachment = Sized<dv_attachment_type>();
+    const auto product = Sized<dv_product_type>();
+    const auto filter = Sized<dv_product_filter_type>();
+    const auto prices = Sized<dv_pricedata_type>();
+    const auto warehouse = Sized<dv_warehousedata_type>();
+    const auto move = Sized<dv_storemove_type>();
+    const auto bill = Sized<dv_billhead_type>();
+    dv_price_listtype* pricesOut = nullptr;
+
+    const std::pair<const char*, std::function<std::uint32_t()>> calls[] = {
+        {"GetVersion", [&] { return wsqdnGetVersion(handle, nullptr); }},
+        {"GetPartner", [&] { return wsqdnGetPartner(handle, 7, nullptr); }},
+        {"CreateOrReplacePartner", [&] { return wsqdnCreateOrReplacePartner(handle, &partner, nullptr); }},
+        {"SearchPartner", [&] { return wsqdnSearchPartner(handle, &partnerSearch, nullptr); }},
+        {"CheckPartner", [&] { return wsqdnCheckPartner(handle, &partnerCheck, nullptr); }},
+        {"CreateOrReplaceAddress", [&] { return wsqdnCreateOrReplaceAddress(handle, 7, &address, nullptr); }},
+        {"CreateOrReplaceConnect", [&] { return wsqdnCreateOrReplaceConnect(handle, 7, &contact, nullptr); }},
+        {"GetCar", [&] { return wsqdnGetCar(handle, 7, nullptr); }},
+        {"CreateOrReplaceCar", [&] { return wsqdnCreateOrReplaceCar(handle, &car, nullptr); }},
+        {"SearchCar", [&] { return wsqdnSearchCar(handle, &carSearch, nullptr); }},
+        {"CheckCar", [&] { return wsqdnCheckCar(handle, &carCheck, nullptr); }},
+        {"CreateCarAttachment", [&] { return wsqdnCreateCarAttachment(handle, &attachment, nullptr); }},
+        {"GetCarAttachments", [&] { return wsqdnGetCarAttachments(handle, 7, nullptr); }},
+        {"GetCarAttachment", [&] { return wsqdnGetCarAttachment(handle, 7, nullptr); }},
+        {"CreateOrReplaceProduct", [&] { return wsqdnCreateOrReplaceProduct(handle, &product, nullptr); }},
+        {"GetProduct", [&] { return wsqdnGetProduct(handle, 7, nullptr); }},
+        {"GetProductA", [&] { return wsqdnGetProductA(handle, 7, nullptr); }},
+        {"GetSameProducts", [&] { return wsqdnGetSameProducts(handle, &filter, nullptr, &pricesOut); }},
+        {"GetSameProductsA", [&] { return wsqdnGetSameProductsA(handle, &filter, nullptr); }},
+        {"CreateOrReplacePrices", [&] { return wsqdnCreateOrReplacePrices(handle, &prices, nullptr); }},
+        {"CreateOrReplaceWarehouse",
+         [&] { return wsqdnCreateOrReplaceWarehouse(handle, &warehouse, nullptr); }},
+        {"GetWarehouse", [&] { return wsqdnGetWarehouse(handle, 7, nullptr); }},
+        {"PutStoreMove", [&] { return wsqdnPutStoreMove(handle, &move, &partner, nullptr); }},
+        {"GetHistoryOfRepairs", [&] { return wsqdnGetHistoryOfRepairs(handle, 7, 1, nullptr); }},
+        {"CreateBill", [&] { return wsqdnCreateBill(handle, &bill, nullptr); }},
+    };
+    for (const auto& [name, call] : calls) {
+        SCOPED_TRACE(name);
+        ExpectRefused(call(), 8, "out");
+    }
     ExpectNothingSentSinceSignOn();
 }
 
