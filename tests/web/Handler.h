@@ -27,6 +27,9 @@ Record* Untouched() {
     return &marker;
 }
 
+/// The user as whom the tests sign on, unless a test says otherwise.
+inline constexpr dv_userdata_type kUser = {sizeof(dv_userdata_type), "ana", "s3cret", "ROU", "ron"};
+
 /// A new handler, without URL or user.
 class NewHandler : public testing::Test {
 protected:
@@ -57,8 +60,6 @@ protected:
 /// A handler that is signed on to a scripted server.
 class ScriptedHandler : public NewHandler {
 protected:
-    static constexpr dv_userdata_type kUser = {sizeof(dv_userdata_type), "ana", "s3cret", "ROU", "ron"};
-
     void SetUp() override {
         Answer(R"(<return errorcode="0"/>)");
         ASSERT_EQ(wsqdnInit(handle, server.Url().c_str()), 0U);

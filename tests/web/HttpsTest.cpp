@@ -7,8 +7,6 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
-constexpr dv_userdata_type kUser = {sizeof(dv_userdata_type), "ana", "s3cret", "ROU", "ron"};
-
 constexpr std::uint32_t kNoAnswer = 2613;
 constexpr std::uint32_t kHttpError = 2628;
 constexpr std::uint32_t kSslError = 2629;

@@ -29,7 +29,6 @@ class BusyHandler : public ScriptedHandler {
 /// For tests that load a copy of the library, which starts afresh and has log files of its own.
 class LibraryCopy : public testing::Test {
 protected:
-    static constexpr dv_userdata_type kUser = {sizeof(dv_userdata_type), "ana", "s3cret", "ROU", "ron"};
     static constexpr char kName[] = "Atelier.dll";
 
     const TempFolder folder;
