@@ -124,7 +124,8 @@ void Writer::WriteClock(const Conversion& conversion, std::int32_t time) {
         case 'H':
             return WriteNumber(hour, 2, flag);
         case 'I':
-            return WriteNumber(hour % kNoon == 0 ? kNoon : hour % kNoon, 2, flag);
+            // Only midnight and noon read 12: an unchecked hour such as 24 keeps its remainder.
+            return WriteNumber(hour == 0 || hour == kNoon ? kNoon : hour % kNoon, 2, flag);
         case 'M':
             return WriteNumber(PackedMiddle(time), 2, flag);
         case 'S':

@@ -84,6 +84,7 @@ TEST_F(DateTextsTest, WritesEveryConversion) {
     }
     EXPECT_EQ(DateTimeToText(At(70701, 1500), "%Y %#Y %I %p %z", true, true), "0007 7 12 AM Summer");
     EXPECT_EQ(DateTimeToText(At(20160305, 123000), "%I %p", true, true), "12 PM");
+    EXPECT_EQ(DateTimeToText(At(20160305, 240000), "%I %#I", false, true), "00 0");
     EXPECT_EQ(DateToText(On(20160701), "%H:%M%p %z", true, true), ": Summer");
 }
 
