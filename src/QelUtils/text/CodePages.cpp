@@ -65,8 +65,14 @@ std::string_view Recode(const char* src, std::uint32_t from, std::uint32_t to, s
         }
     }
     std::wstring wide;
-    if (Widen(src, from, wide, /*throwOnError=*/false) && Narrow(wide.c_str(), to, storage, throwOnError)) {
-        return storage;
+    if (Widen(src, from, wide, /*throwOnError=*/false)) {
+        if (Narrow(wide.c_str(), to, storage, /*throwOnError=*/false)) {
+            return storage;
+        }
+        // A failure without an error number has nothing to report: the copy of the source stands.
+        if (GetLastError() != ERROR_SUCCESS) {
+            ReportLastError(throwOnError, kUnit);
+        }
     }
     return src;
 }

@@ -20,7 +20,8 @@ std::uint32_t AnsiToWide(const char* src, wchar_t** out, bool throwOnError);
 std::uint32_t WideToAnsi(const wchar_t* src, char** out, bool throwOnError);
 
 /// The same between two narrow code pages, except that only a null source gives no block: a text that cannot
-/// be converted is copied as it is. A source code page that Windows rejects never raises.
+/// be converted is copied as it is. A source code page that Windows rejects never raises, nor does a failure
+/// for which Windows gives no error number.
 std::uint32_t ConvertCodePage(const char* src, std::uint32_t fromCodePage, char** out,
                               std::uint32_t toCodePage, bool throwOnError);
 std::uint32_t Utf8ToAnsi(const char* src, char** out, bool throwOnError);

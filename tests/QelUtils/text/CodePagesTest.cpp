@@ -6,6 +6,7 @@
 #include "QelUtils/system/MallocPtr.h"
 #include "support/AnsiText.h"
 #include "support/Errors.h"
+#include "support/ImportPatch.h"
 
 namespace qelutils {
 namespace {
@@ -87,6 +88,11 @@ TEST(CodePages, AsciiIsConvertedWhereACodePageMovesIt) {
     EXPECT_EQ(Take(ConvertCodePage("@", kEbcdic, &block, CP_UTF8, true), block), " \0"s);
 }
 
+int WINAPI FailWithoutErrorNumber(UINT, DWORD, const wchar_t*, int, char*, int, const char*, BOOL*) {
+    SetLastError(ERROR_SUCCESS);
+    return 0;
+}
+
 TEST(CodePages, AFailedNarrowConversionCopiesTheSource) {
     char* block = nullptr;
     EXPECT_EQ(Take(ConvertCodePage("a\xE2", kNoSuchCodePage, &block, CP_UTF8, true), block), "a\xE2\0"s);
@@ -94,6 +100,11 @@ TEST(CodePages, AFailedNarrowConversionCopiesTheSource) {
     EXPECT_THAT([&] { ConvertCodePage("a", CP_ACP, &block, kNoSuchCodePage, true); },
                 Raises<QelExceptSys>(ERROR_INVALID_PARAMETER));
     EXPECT_EQ(block, nullptr);
+
+    // A failure without an error number is no error here, while the wide forms raise it all the same.
+    const ImportPatch patch(GetModuleHandleA(nullptr), "WideCharToMultiByte", FailWithoutErrorNumber);
+    EXPECT_EQ(Take(ConvertCodePage("a\xE2", CP_ACP, &block, CP_UTF8, true), block), "a\xE2\0"s);
+    EXPECT_THAT([&] { WideToAnsi(L"a", &block, true); }, Raises<QelExceptSys>(ERROR_SUCCESS));
 }
 
 template <class Char, class Convert>
