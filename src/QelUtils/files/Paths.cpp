@@ -111,7 +111,8 @@ std::string RebasePathDir(const std::string& fromDir, const std::string& toDir, 
     if (!dir.starts_with(from)) {
         throw QelFileExcept(kErrNotDirectoryName, Here(kFileUnit), StrVector(from) << dir);
     }
-    return dir == from ? to : IncludeTrailingBackslash(to + dir.substr(from.size()));
+    // A target that is a bare drive ("D:") still gets the backslash that makes what follows lie at its root.
+    return dir == from ? to : IncludeTrailingBackslash(to) + dir.substr(from.size());
 }
 
 std::string RebasePath(const std::string& fromDir, const std::string& toDir, const std::string& path,

@@ -110,6 +110,7 @@ TEST(Paths, CarriesADirectoryIntoAnotherTree) {
     EXPECT_EQ(RebasePathDir("C:\\src\\", "D:\\dst\\", "C:\\src\\x.txt", false), "D:\\dst\\");
     EXPECT_EQ(RebasePathDir("C:\\src\\", "D:\\dst\\", "C:\\src\\sub\\x.txt", false), "D:\\dst\\sub\\");
     EXPECT_EQ(RebasePathDir("C:\\src", "D:\\dst", "C:\\src\\x.txt", false), "D:\\src\\");
+    EXPECT_EQ(RebasePathDir("C:\\src\\", "D:", "C:\\src\\sub\\x.txt", false), "D:\\sub\\");
     EXPECT_EQ(RebasePath("src", "dst", "src\\sub\\x.txt", true), "dst\\sub\\");
     for (const char* outside : {"C:\\x.txt", "C:\\elsewhere\\x.txt", "E:\\x.txt"}) {
         EXPECT_THAT([&] { RebasePath("C:\\src", "D:\\dst", outside, false); }, Raises<QelFileExcept>(714));
