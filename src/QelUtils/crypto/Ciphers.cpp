@@ -11,6 +11,8 @@
 #include <cryptopp/rsa.h>
 #include <cryptopp/sha.h>
 
+#include <utility>
+
 #include "QelUtils/crypto/QelCrypto.h"
 #include "QelUtils/errors/Raise.h"
 
@@ -87,6 +89,20 @@ public:
     explicit SeededPool(std::string_view seed) { IncorporateEntropy(BytesOf(seed), seed.size()); }
 };
 
+/// Replaces `result` with what `make` gives, which may read `result`. A failure empties it, so that what it
+/// held before cannot pass for the outcome of the failed operation.
+template <class Make>
+const std::string& Replace(std::string& result, Make&& make) {
+    try {
+        std::string text = make();
+        result = std::move(text);
+    } catch (...) {
+        result.clear();
+        throw;
+    }
+    return result;
+}
+
 std::string KeyText(const CryptoMaterial& key, std::uint32_t groupSize) {
     std::string der;
     StringSink sink(der);
@@ -146,20 +162,24 @@ const std::string& QelCrypto::RSAEncryptString(const std::string& publicKeyText,
                                                const std::string& message, std::uint32_t groupSize) {
     const auto encryptor = WithKey<RsaCipher::Encryptor>(publicKeyText);
     SeededPool pool(seed);
-    return resultText = ToHexForm(Apply(PK_EncryptorFilter(pool, encryptor), message), groupSize);
+    return Replace(resultText,
+                   [&] { return ToHexForm(Apply(PK_EncryptorFilter(pool, encryptor), message), groupSize); });
 }
 
 const std::string& QelCrypto::RSADecryptString(const std::string& privateKeyText,
                                                const std::string& cipherText) {
     const auto decryptor = WithKey<RsaCipher::Decryptor>(privateKeyText);
-    const std::string cipherBytes = FromHexForm(cipherText.substr(0, cipherText.find('\0')));
-    return resultText = Apply(PK_DecryptorFilter(GetRandomGenerator(), decryptor), cipherBytes);
+    return Replace(resultText, [&] {
+        const std::string cipherBytes = FromHexForm(cipherText.substr(0, cipherText.find('\0')));
+        return Apply(PK_DecryptorFilter(GetRandomGenerator(), decryptor), cipherBytes);
+    });
 }
 
 const std::string& QelCrypto::SignString(const std::string& privateKeyText, const std::string& message) {
     const auto signer = WithKey<RsaSignature::Signer>(privateKeyText);
-    return resultText =
-               ToHexForm(Apply(SignerFilter(GetRandomGenerator(), signer), message), kDefaultGroupSize);
+    return Replace(resultText, [&] {
+        return ToHexForm(Apply(SignerFilter(GetRandomGenerator(), signer), message), kDefaultGroupSize);
+    });
 }
 
 bool QelCrypto::VerifyString(const std::string& publicKeyText, const std::string& message,

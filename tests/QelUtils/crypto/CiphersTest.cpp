@@ -88,6 +88,20 @@ TEST_F(Ciphers, RsaRaisesForDamagedInput) {
     EXPECT_THROW(crypto.RSADecryptString(kPrivateKey, kSignature), CryptoPP::Exception);
 }
 
+TEST_F(Ciphers, RsaEmptiesTheResultWhenItFailsAfterReadingTheKey) {
+    const std::string& result = crypto.RSADecryptString(kPrivateKey, kRsaCipherText);
+    EXPECT_THROW(crypto.RSADecryptString(kPrivateKey, kSignature), CryptoPP::Exception);
+    EXPECT_EQ(result, "");
+
+    crypto.RSADecryptString(kPrivateKey, kRsaCipherText);
+    EXPECT_THROW(crypto.RSAEncryptString(kPublicKey, "", std::string(23, 'x'), 0), CryptoPP::Exception);
+    EXPECT_EQ(result, "");
+
+    crypto.RSADecryptString(kPrivateKey, kRsaCipherText);
+    EXPECT_THROW(crypto.RSADecryptString(kPublicKey, kRsaCipherText), CryptoPP::Exception);
+    EXPECT_EQ(result, kMessage) << "a key that cannot be read comes before the result is emptied";
+}
+
 TEST_F(Ciphers, GeneratesAnotherRsaKeyForTheSameSeed) {
     std::string privateKey = "old ";
     std::string publicKey = "old ";
