@@ -220,6 +220,16 @@ std::uint32_t File::Rewind(std::uint32_t /*ignored*/, bool throwOnError) {
         return INVALID_SET_FILE_POINTER;
     }
     const HANDLE file = handle.Get();
-    const std::uint32_t error = WithLock(file, 0, GetSize(throwOnError), [&] { return Seek(file, 0); });
-    return Report(error, fileName, throwOnError) == ERROR_SUCCESS ? 0 : INVALID_SET_FILE_POINTER;
+    // The locked region is that of the size's low word, as everywhere in the class, so that a file of 4 GiB
+    // or more can be rewound too.
+    LARGE_INTEGER size = {.QuadPart = INVALID_FILE_SIZE};
+    const std::uint32_t sizeError = ErrorOf(GetFileSizeEx(file, &size));
+    std::uint32_t pos = INVALID_SET_FILE_POINTER;
+    const std::uint32_t error = WithLock(file, 0, size.LowPart, [&] {
+        const bool moved = Seek(file, 0);
+        pos = moved ? 0 : INVALID_SET_FILE_POINTER;
+        return moved;
+    });
+    Report(sizeError != ERROR_SUCCESS ? sizeError : error, fileName, throwOnError);
+    return pos;
 }

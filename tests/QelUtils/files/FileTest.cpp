@@ -107,6 +107,7 @@ TEST_F(FileClass, DoesNotAppendIntoTheMiddleOfAHugeFile) {
     File file(name.c_str(), 'w', true);
     EXPECT_EQ(file.Append("x", 1, nullptr, false), DWORD{ERROR_FILE_TOO_LARGE});
     EXPECT_EQ(file.GetSize(false), INVALID_FILE_SIZE);
+    EXPECT_EQ(file.Rewind(0, true), 0u);
 }
 
 TEST_F(FileClass, OnlyTheOneLetterOpenRemembersAFailedName) {
