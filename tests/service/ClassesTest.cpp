@@ -41,6 +41,93 @@ TEST(ServiceClasses, ADefaultCarWritesItsRequiredValuesInOrder) {
         R"( external_id="0" payment_type="PAY_IN_CASH" par_work_hourly_fee="0"></ns1:CarDataType>)");
 }
 
+TEST(ServiceClasses, WriteTheirRequiredValuesAndTheTextsThatTheyHold) {
+    ns1__AuthType auth;
+    auth.service_alias_name = "u";
+    auth.country = "RO";
+    ns1__AuthType quoted = auth;
+    quoted.service_alias_psw = "a\"b&c";
+    ns1__StoreMoveType move;
+    move.movetype = ns1__MoveType{25};
+    ns1__CarAttachmentType attachment;
+    attachment.base64_data = std::string(72, 'A') + "\nAA==";
+    const std::pair<const Message*, std::string> cases[] = {
+        {&auth, R"(<ns1:AuthType service_alias_name="u" country="RO"></ns1:AuthType>)"},
+        {&quoted,
+         R"(<ns1:AuthType service_alias_name="u" service_alias_psw="a&quot;b&amp;c" country="RO"></ns1:AuthType>)"},
+        {&move, R"(<ns1:StoreMoveType movetype="25" externalid="0" parentexternalid="0")"
+                R"( datadatetime="1970-01-01T00:00:00Z"></ns1:StoreMoveType>)"},
+        {&attachment,
+         R"(<ns1:CarAttachmentType car_global_id="0" attachment_type="DAT_MOTOR_XML" base64_data=")" +
+             std::string(72, 'A') +
+             R"(&#xA;AA==" datadatetime="1970-01-01T00:00:00Z"></ns1:CarAttachmentType>)"},
+    };
+    for (const auto& [message, xml] : cases) {
+        EXPECT_EQ(Peer().Written(*message), xml);
+    }
+    const std::pair<const Type&, std::string> defaults[] = {
+        {type_ns1__SearchPartnerPatternType,
+         R"(<ns1:SearchPartnerPatternType partner_type="PT_CLIENT"></ns1:SearchPartnerPatternType>)"},
+        {type_ns1__OwnCarType, R"(<ns1:OwnCarType withcar="false" withoutcar="false"></ns1:OwnCarType>)"},
+        {type_ns1__ProductDataType,
+         R"(<ns1:ProductDataType externalid="0" globalid="0" with_serial_number="false" with_package="false")"
+         R"( with_poolmanagement="false" lastitems="false" using_webshop="false")"
+         R"( datadatetime="1970-01-01T00:00:00Z"></ns1:ProductDataType>)"},
+        {type_ns1__PriceType,
+         R"(<ns1:PriceType warehouse_global_id="0" purchase_price="0" wholesale_price="0" retail_selling_price="0")"
+         R"( shop_price="0" service_price="0" datadatetime="1970-01-01T00:00:00Z"></ns1:PriceType>)"},
+        {type_ns1__MoveItemsType,
+         R"(<ns1:MoveItemsType externalid="0" parentexternalid="0" datadatetime="1970-01-01T00:00:00Z")"
+         R"( quantity="0" netprize="0" averagenetprize="0" stock="0" inventoryvalue="0")"
+         R"( supplierdatasource="NA"></ns1:MoveItemsType>)"},
+        {type_ns1__BillDataType,
+         R"(<ns1:BillDataType payment_method="PM_CASH" bill_category="BC_WORK_CAR" bill_type="BT_BILL")"
+         R"( billnum="0" referenced_billnum="0" billowner="0" cmr_clienttype="CT_PRIVATE_PERSON")"
+         R"( pyr_clienttype="CT_PRIVATE_PERSON" data_datetime="1970-01-01T00:00:00Z"></ns1:BillDataType>)"},
+        {type_ns1__RepairedCarDatas,
+         R"(<ns1:RepairedCarDatas owner_global_id="0" contact_partner_global_id="0" workbook="0")"
+         R"( close_datetime="1970-01-01T00:00:00Z" open_datetime="1970-01-01T00:00:00Z")"
+         R"( hortitype="HORT_CAR"></ns1:RepairedCarDatas>)"},
+        {type_ns1__PartnerListType, "<ns1:PartnerListType></ns1:PartnerListType>"},
+    };
+    for (const auto& [type, xml] : defaults) {
+        Peer peer;
+        EXPECT_EQ(peer.Written(type, Instantiate(&peer, type)), xml);
+    }
+}
+
+TEST(ServiceClasses, RequireWhatTheirAnswersMustCarry) {
+    const std::string item =
+        R"(<item itemtype="HORIT_STORE" name="n" quantity="1" unit="u" external_id="1"/>)";
+    const std::string attachment =
+        R"(<g errorcode="0"><attachment attachment_globalid="1" datadatetime="2020-01-01T00:00:00Z" base64_data="x")";
+    const struct {
+        const Type& type;
+        std::string xml;
+        int strict;
+    } cases[] = {
+        {type_ns1__VersionResponseType, "<v/>", SOAP_OK},
+        {type_ns1__BillResponseType, "<b/>", SOAP_OK},
+        {type_ns1__ClientIdentificationResponseType, "<c/>", SOAP_REQUIRED},
+        {type_ns1__ClientIdentificationResponseType, "<c errorcode='0'><debugstr/></c>", SOAP_TAG_MISMATCH},
+        {type_ns1__GetProductResponseType, "<g errorcode='5' error='e'/>", SOAP_OCCURS},
+        {type_ns1__GetProductResponseType, "<g errorcode='0'><prices/><productdata xsi:nil='true'/></g>",
+         SOAP_OK},
+        {type_ns1__PartnerListType, "<p><customer_groups/></p>", SOAP_OCCURS},
+        {type_ns1__CarPartnerDataType, "<c><operator xsi:nil='true'/></c>", SOAP_OCCURS},
+        {type_ns1__GetHistoryOfRepairsResponseType,
+         "<g errorcode='0'><historyofrepairs><item/></historyofrepairs></g>", SOAP_OCCURS},
+        {type_ns1__HistoryOfRepair, "<h><car_datas xsi:nil='true'/><items>" + item + "</items></h>", SOAP_OK},
+        {type_ns1__GetCarAttachmentResponseType, attachment + R"( attachment_type="7"/></g>)", SOAP_OK},
+        {type_ns1__GetCarAttachmentResponseType, attachment + R"( attachment_type="9"/></g>)", SOAP_TYPE},
+    };
+    for (const auto& [type, xml, strict] : cases) {
+        Peer peer;
+        peer.ReplyWithBody(xml);
+        EXPECT_EQ(peer.Receive(type, Instantiate(&peer, type)), strict) << xml;
+    }
+}
+
 TEST(ServiceClasses, AnEmptyTextIsWrittenOnlyIfItIsOptional) {
     std::string empty;
     ns1__CommentDataType comment;
