@@ -22,8 +22,8 @@ const char* QelExceptSys::BuildText(const std::string& language) const {
     const auto error = static_cast<std::uint32_t>(GetErrorCode());
     SystemMessage found = FindSystemMessage(error, language);
     if (found.text.empty() && found.lookupError != error) {
-        // The system has no message for this code, but it can say why not.
-        found = FindSystemMessage(found.lookupError, language);
+        // The system has no message for this code, but it can say why not, in a language of its choice.
+        found = AskSystemMessage(found.lookupError, LANG_NEUTRAL);
         *GetArgs() << Format("Original error code: %d", GetErrorCode());
     }
     if (found.text.empty()) {

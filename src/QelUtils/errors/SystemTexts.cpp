@@ -32,7 +32,9 @@ constexpr ErrnoEntry kErrnoTexts[] = {
 };
 constexpr ErrnoEntry kUnknownErrno = {0, 20332, "Unknown error"};
 
-SystemMessage AskSystem(std::uint32_t error, LANGID language) {
+}  // namespace
+
+SystemMessage AskSystemMessage(std::uint32_t error, std::uint16_t language) {
     constexpr DWORD kFlags =
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_IGNORE_INSERTS | FORMAT_MESSAGE_FROM_SYSTEM;
     char* text = nullptr;
@@ -43,13 +45,11 @@ SystemMessage AskSystem(std::uint32_t error, LANGID language) {
     return {.text = text};
 }
 
-}  // namespace
-
 SystemMessage FindSystemMessage(std::uint32_t error, const std::string& localeName) {
     const std::string& name = localeName.empty() ? DefaultLanguageName() : localeName;
     const LCID locale = name.empty() ? LOCALE_USER_DEFAULT : FindLocaleId(name.c_str());
-    const SystemMessage message = AskSystem(error, LANGIDFROMLCID(locale));
-    return !message.text.empty() ? message : AskSystem(error, LANG_NEUTRAL);
+    const SystemMessage message = AskSystemMessage(error, LANGIDFROMLCID(locale));
+    return !message.text.empty() ? message : AskSystemMessage(error, LANG_NEUTRAL);
 }
 
 std::string NoSystemMessageText(std::uint32_t error, std::uint32_t lookupError) {

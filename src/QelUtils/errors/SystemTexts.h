@@ -13,6 +13,9 @@ struct SystemMessage {
     std::uint32_t lookupError = 0;  ///< Why there is no text.
 };
 
+/// The system's message for an error in one language; 0 lets the system choose the language.
+SystemMessage AskSystemMessage(std::uint32_t error, std::uint16_t language);
+
 /// The system's message for an error, in the named locale's language (empty: the default) if it has that.
 SystemMessage FindSystemMessage(std::uint32_t error, const std::string& localeName);
 

@@ -68,6 +68,18 @@ TEST(Exceptions, OfTheSystemUseItsMessages) {
     EXPECT_THAT(first, testing::HasSubstr("Original error code: 123456789"));
     EXPECT_EQ(unknown.what(), first);
     EXPECT_THAT(SystemErrorText(123456789, ""), testing::EndsWith(" (123456789)"));
+
+    // Why the system has no message is said in the language of the system's choosing, not the one asked;
+    // the code fills the placeholder of that message.
+    char* reason = nullptr;
+    ASSERT_NE(FormatMessageA(
+                  FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_IGNORE_INSERTS | FORMAT_MESSAGE_FROM_SYSTEM,
+                  nullptr, ERROR_MR_MID_NOT_FOUND, 0, reinterpret_cast<char*>(&reason), 0, nullptr),
+              0U);
+    std::string expected = reason;
+    LocalFree(reason);
+    expected.replace(expected.find("%1"), 2, "Original error code: 123456789");
+    EXPECT_EQ(QelExceptSys(123456789, kPosition, {}).GetText("DEU"), expected);
 }
 
 TEST(Exceptions, WriteTheirPosition) {
