@@ -21,18 +21,12 @@ function(qdn_add_test name)
   target_link_libraries(${name} PRIVATE qdn_options ${arg_LIBRARIES} GTest::gmock GTest::gtest_main)
   # Optimising the test macros' expansions costs more time than it wins back.
   target_compile_options(${name} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-O0>)
-  gtest_discover_tests(${name}
-    TEST_PREFIX ${test_prefix}
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 60
+  set(discovery DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+  gtest_discover_tests(${name} TEST_PREFIX ${test_prefix} ${discovery}
     PROPERTIES TIMEOUT 300 ENVIRONMENT LC_ALL=ro_RO.UTF-8)
   foreach(zone IN LISTS arg_ZONES)
     string(MAKE_C_IDENTIFIER "${zone}" zone_name)
-    gtest_discover_tests(${name}
-      TEST_PREFIX ${test_prefix}${zone_name}.
-      TEST_FILTER ${arg_ZONE_TESTS}
-      DISCOVERY_MODE PRE_TEST
-      DISCOVERY_TIMEOUT 60
+    gtest_discover_tests(${name} TEST_PREFIX ${test_prefix}${zone_name}. TEST_FILTER ${arg_ZONE_TESTS} ${discovery}
       PROPERTIES TIMEOUT 300 ENVIRONMENT "LC_ALL=ro_RO.UTF-8;TZ=${zone}")
   endforeach()
 endfunction()
