@@ -213,6 +213,20 @@ TEST_F(Stock, AFilterGivesEachProductWithItsOwnPrices) {
     EXPECT_THAT(Warehouses(found->items[4].prices), ElementsAre());
 }
 
+TEST_F(Stock, AProductWhoseIdEndsInOnesGetsOnlyItsOwnPricesFromAFilter) {
+    const auto price = [](const std::string& ids) { return "<item " + ids + kRequiredOfPrice + "/>"; };
+    Answer(R"(<return errorcode="0"><productdata>)" + BlankProduct("4294967295") + BlankProduct("5") +
+           "</productdata><prices>" + price("warehouse_global_id='1' product_globalid='-1'") +
+           price("warehouse_global_id='2' product_globalid='5'") + price("warehouse_global_id='3'") +
+           "</prices></return>");
+    Output<dv_product_a_listtype> found(handle);
+    ASSERT_EQ(wsqdnGetSameProductsA(handle, nullptr, found.Out()), 0U) << LastError();
+    ASSERT_THAT(*found, IsListOf(2));
+    EXPECT_FIELD(found->items[0].product.globalid, -1);
+    EXPECT_THAT(Warehouses(found->items[0].prices), ElementsAre(1));
+    EXPECT_THAT(Warehouses(found->items[1].prices), ElementsAre(2));
+}
+
 TEST_F(Stock, AnAnswerWithoutProductsGivesEmptyRecords) {
     Answer(R"(<return errorcode="0"><productdata/></return>)");
     Output<dv_product_type> got(handle);

@@ -107,35 +107,43 @@ dv_product_type Soap2ProductOfList(CallerBlocks& blocks, const ProductDataArrayT
     return products.empty() ? dv_product_type{} : SizeOnly<dv_product_type>();
 }
 
-/// The prices of an answer by the id of their product, each group in the answer's order.
-using PriceIndex = std::unordered_map<LONG64, std::vector<const ns1__PriceType*>>;
+using PriceGroup = std::vector<const ns1__PriceType*>;
 
-/// The id under which the index holds every price. An answer without prices gives an empty index.
-constexpr LONG64 kEveryProduct = -1;
+/// The present prices of an answer: all of them, and those of each product id, each group in the answer's
+/// order. `listed` tells an answer whose price list has elements, whose groups are then allocated even when
+/// they are empty.
+struct PriceIndex {
+    bool listed = false;
+    PriceGroup every;
+    std::unordered_map<LONG64, PriceGroup> byProduct;
+
+    [[nodiscard]] const PriceGroup& Of(LONG64 product) const {
+        static const PriceGroup none;
+        const auto group = byProduct.find(product);
+        return group != byProduct.end() ? group->second : none;
+    }
+};
 
 PriceIndex IndexPrices(const PriceArrayType* prices) {
     PriceIndex index;
     for (const ns1__PriceType* price : ElementsOf(prices)) {
-        auto& all = index[kEveryProduct];
+        index.listed = true;
         if (!price) {
             continue;
         }
-        all.push_back(price);
-        if (price->product_globalid && *price->product_globalid != kEveryProduct) {
-            index[*price->product_globalid].push_back(price);
+        index.every.push_back(price);
+        if (price->product_globalid) {
+            index.byProduct[*price->product_globalid].push_back(price);
         }
     }
     return index;
 }
 
-dv_price_listtype Soap2ProductPrices(CallerBlocks& blocks, const PriceIndex& index, std::int32_t id) {
-    if (index.empty()) {
+dv_price_listtype Soap2ProductPrices(CallerBlocks& blocks, const PriceIndex& index, const PriceGroup& group) {
+    if (!index.listed) {
         return SizeOnly<dv_price_listtype>();
     }
-    const PriceIndex::mapped_type none;
-    const auto group = index.find(id);
-    return ConvertElements<dv_price_listtype>(blocks, group != index.end() ? group->second : none,
-                                              Soap2PriceData);
+    return ConvertElements<dv_price_listtype>(blocks, group, Soap2PriceData);
 }
 
 }  // namespace
@@ -262,10 +270,12 @@ dv_product_type Soap2ProductAnswer(CallerBlocks& blocks, std::int32_t id,
 
 dv_product_a_type Soap2ProductAAnswer(CallerBlocks& blocks, std::int32_t id,
                                       const ns1__GetProductResponseType& source) {
+    // Only the id that the caller gives can take every price; a product of a list takes its own.
+    const PriceIndex prices = IndexPrices(source.prices);
     return {
         .size = sizeof(dv_product_a_type),
         .product = Soap2ProductOfList(blocks, source.productdata, id),
-        .prices = Soap2ProductPrices(blocks, IndexPrices(source.prices), id),
+        .prices = Soap2ProductPrices(blocks, prices, id == -1 ? prices.every : prices.Of(id)),
     };
 }
 
@@ -284,7 +294,7 @@ dv_product_a_listtype Soap2ProductAList(CallerBlocks& blocks, const ns1__GetProd
         return dv_product_a_type{
             .size = sizeof(dv_product_a_type),
             .product = Soap2ProductData(owner, product),
-            .prices = Soap2ProductPrices(owner, prices, Low32(product.globalid)),
+            .prices = Soap2ProductPrices(owner, prices, prices.Of(Low32(product.globalid))),
         };
     };
     return Soap2ItemList<dv_product_a_listtype>(blocks, source.productdata, convert, NilItem::kSizeOnly);
