@@ -70,7 +70,7 @@ public:
         }
     }
 
-    void ForEach(std::uint32_t index, std::uint32_t argument, bool throwOnError) override {
+    void Invoke(std::uint32_t index, std::uint32_t argument, bool throwOnError) override {
         const SharedArrayLock guard;
         if (const Slot* slot = FindSlot(index, throwOnError); slot && slot->user) {
             slot->user(slot->object.get(), argument);

@@ -36,7 +36,7 @@ void SharedArrayRegistry::ReleaseHandle(std::uint32_t index, bool throwOnError) 
 void SharedArrayRegistry::ForEachHandle(std::uint32_t index, std::uint32_t argument, bool throwOnError) {
     const std::lock_guard guard(lock);
     for (SharedArrayBase* table : tables) {
-        table->ForEach(index, argument, throwOnError);
+        table->Invoke(index, argument, throwOnError);
     }
 }
 

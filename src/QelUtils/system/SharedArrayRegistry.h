@@ -18,7 +18,7 @@ public:
     /// Destroys all objects. The table stays usable.
     virtual void Clear() = 0;
     /// Calls a slot's callback, if it has one, with the slot's object and `argument`.
-    virtual void ForEach(std::uint32_t index, std::uint32_t argument, bool throwOnError) = 0;
+    virtual void Invoke(std::uint32_t index, std::uint32_t argument, bool throwOnError) = 0;
 };
 
 /// Knows every handle table of the library, without owning any, and holds the one lock that guards them all.
@@ -36,7 +36,7 @@ public:
     void DestroyAll();
     /// Calls Release on every table.
     void ReleaseHandle(std::uint32_t index, bool throwOnError);
-    /// Calls ForEach on every table.
+    /// Calls Invoke on every table.
     void ForEachHandle(std::uint32_t index, std::uint32_t argument, bool throwOnError);
 
 private:

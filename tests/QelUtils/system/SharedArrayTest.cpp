@@ -94,6 +94,11 @@ TEST_F(HandleTable, CallsASlotsCallbackOnce) {
     registry.ForEachHandle(3, 5, true);
     registry.ForEachHandle(4, 7, true);
     EXPECT_EQ(widget->value, 5U);
+
+    table.Invoke(3, 2, true);
+    table.Invoke(kCapacity, 1, false);
+    EXPECT_EQ(widget->value, 7U);
+    EXPECT_THAT([&] { table.Invoke(kCapacity, 1, true); }, Raises(10));
 }
 
 TEST_F(HandleTable, GivesRacingThreadsDifferentSlots) {
