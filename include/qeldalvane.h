@@ -22,8 +22,9 @@
  * Numbers marked "optional" are not sent when they are 0 or less, and come back as 0 when absent; an optional
  * double also when it is negative. Ids have 64 bits on the wire and come back cut to their low 32 bits. A
  * "global" id is the service's, an "external" id the caller's own. Times are seconds since 1970-01-01 00:00
- * UTC. A flag comes back as 0 or 1; going out, any value but 0 means yes unless its description says
- * otherwise.
+ * UTC. A time in an answer that 32 bits cannot hold, after 2038-01-19 03:14:07 or before 1901-12-13 20:45:52
+ * UTC, comes back as -1, just as 1969-12-31 23:59:59 does, and the call still succeeds. A flag comes back as
+ * 0 or 1; going out, any value but 0 means yes unless its description says otherwise.
  */
 #ifndef QELDALVANE_H
 #define QELDALVANE_H

@@ -1,5 +1,6 @@
 #include <cfloat>
 #include <cmath>
+#include <utility>
 
 #include "web/Samples.h"
 
@@ -299,6 +300,20 @@ TEST_F(Stock, EveryFieldOfAWarehouseComesBack) {
         EXPECT_THAT(*got, SameBytes(dv_warehousedata_type{22, 31, 32, 0, got->name, flag == 0, flag == 1}));
     }
     ExpectSent(R"(<warehouse globalid="5"/>)");
+}
+
+TEST_F(Stock, ATimeBeyondThirtyTwoBitsComesBackAsMinusOne) {
+    const std::pair<std::string, std::int32_t> cases[] = {
+        {"2038-01-19T03:14:07Z", INT32_MAX}, {"2038-01-19T03:14:08Z", -1},
+        {"1901-12-13T20:45:52Z", INT32_MIN}, {"1901-12-13T20:45:51Z", -1},
+        {"2100-01-01T00:00:00", -1},
+    };
+    Output<dv_warehouse_resulttype> stored(handle);
+    for (const auto& [text, expected] : cases) {
+        Answer(R"(<return errorcode="0" warhid="9" lastwrite=")" + text + R"("/>)");
+        ASSERT_EQ(wsqdnCreateOrReplaceWarehouse(handle, &warehouse, stored.Out()), 0U) << text;
+        EXPECT_FIELD(stored->lastwrite, expected) << text;
+    }
 }
 
 TEST_F(Stock, NullRecordsAreSentAsDefaults) {
