@@ -1232,8 +1232,8 @@ uint32_t WSQDN_CALL wsqdnSetLogLevel(uint32_t handle, uint32_t level);
 
 /**
  * Hands out the text of the handle's last error and forgets it; a later success does not. Gives "" when
- * there is none. The text belongs to the library and lasts until the next call of this function on the
- * handle.
+ * there is none. Passwords that the text quotes are masked, as in the logs. The text belongs to the library
+ * and lasts until the next call of this function on the handle.
  */
 const char* WSQDN_CALL wsqdnGetLastErrorText(uint32_t handle);
 

@@ -5,6 +5,8 @@
 #include <map>
 #include <optional>
 #include <regex>
+#include <utility>
+#include <vector>
 
 #include "support/LoadedDll.h"
 #include "support/Records.h"
@@ -221,6 +223,20 @@ TEST_F(MessageLog, MasksEveryOccurrence) {
         {"<new_password/>a<new_password />b<new_passwords>c<new_password>1<",
          "<new_password/>a<new_password />b<new_passwords>c<new_password>*****<"},
         {"<new_password", "<new_password"},
+        // As a text that quotes XML writes it. A quote written one way is no end to a value quoted the other.
+        {"a service_alias_psw=&quot;1&quot;b service_alias_psw=&#34;2&#x22;c "
+         "service_alias_psw=&#x27;3&apos;d",
+         "a service_alias_psw=&quot;*****&quot;b service_alias_psw=&#34;*****&#x22;c "
+         "service_alias_psw=&#x27;*****&apos;d"},
+        {R"(service_alias_psw="1&quot;2"x service_alias_psw=&#034;3"4&#X22;&#x0022;y service_alias_psw='5"6'z)",
+         R"(service_alias_psw="*****"x service_alias_psw=&#034;*****&#x0022;y service_alias_psw='*****'z)"},
+        {"service_alias_psw=1 service_alias_psw=&#35;2&#35; service_alias_psw=&#x22 3 service_alias_psw=&#x3",
+         "service_alias_psw=1 service_alias_psw=&#35;2&#35; service_alias_psw=&#x22 3 "
+         "service_alias_psw=&#x3"},
+        {"&lt;new_password&gt;1&lt;/new_password&gt; &#60;new_password t=&#34;s&#34;>2&#x3c;/ "
+         "&lt;new_password/&gt;3 x&lt;new_password&gt;4&#x3C; <new_password>5&lt;6</new_password>",
+         "&lt;new_password&gt;*****&lt;/new_password&gt; &#60;new_password t=&#34;s&#34;>*****&#x3c;/ "
+         "&lt;new_password/&gt;3 x&lt;new_password&gt;*****&#x3C; <new_password>*****</new_password>"},
     };
     SignOn(server.Url());
     for (const auto& [answer, masked] : cases) {
@@ -232,6 +248,56 @@ TEST_F(MessageLog, MasksEveryOccurrence) {
     server.Answer(PlainReply(SoapFault("Client", R"(cannot read service_alias_psw="old-secret")"), 500));
     EXPECT_NE(Call(), 0U);
     EXPECT_THAT(Sent() + Received(), AllOf(HasSubstr("cannot read"), Not(HasSubstr("secret"))));
+}
+
+TEST_F(MessageLog, ShowsNeitherPasswordWhereTheServiceQuotesTheRequestBack) {
+    dv_userdata_type user = kUser;
+    user.service_alias_psw = R"(old"<&secret)";
+    SignOn(server.Url(), user);
+    const auto lastError = dll->Find<decltype(wsqdnGetLastErrorText)>("_wsqdnGetLastErrorText@4");
+    // The request as it writes the two passwords, and as it would look masked.
+    const std::string request = R"(<auth service_alias_psw="old&quot;&lt;&amp;secret" country="ROU"/>)"
+                                R"(<new_password>new"&lt;&amp;secret</new_password>)";
+    const std::string masked =
+        R"(<auth service_alias_psw="*****" country="ROU"/><new_password>*****</new_password>)";
+
+    using Escapes = std::vector<std::pair<std::string, std::string>>;
+    const struct {
+        bool inFault;
+        const char* quote;
+        Escapes escapes;
+    } cases[] = {
+        {false, "\"", {{"&", "&amp;"}, {"<", "&lt;"}, {">", "&gt;"}, {"\"", "&quot;"}}},
+        {false, "\"", {{"&", "&amp;"}, {"<", "&#60;"}, {">", "&#62;"}, {"\"", "&#34;"}}},
+        {false, "\"", {{"&", "&amp;"}, {"<", "&#x3C;"}, {">", "&#x3e;"}, {"\"", "&#x22;"}}},
+        {false, "'", {{"&", "&amp;"}, {"<", "&lt;"}, {"'", "&apos;"}}},
+        {false, "'", {{"&", "&amp;"}, {"<", "&lt;"}}},
+        {true, "\"", {{"&", "&amp;"}, {"<", "&lt;"}}},
+        {true, "'", {{"&", "&amp;"}, {"<", "&#60;"}, {"'", "&#39;"}}},
+    };
+    for (const auto& form : cases) {
+        // What the service means to say, and what it sends.
+        const auto said = [&](const std::string& xml) { return Replaced(xml, "\"", form.quote); };
+        const auto answer = [&](const std::string& xml) {
+            std::string text = said(xml);
+            for (const auto& [what, with] : form.escapes) {
+                text = Replaced(text, what, with);
+            }
+            return form.inFault ? SoapFault("Client", "cannot read " + text)
+                                : SoapAnswer(R"(<return errorcode="12" error=")" + text + R"("/>)");
+        };
+        SCOPED_TRACE(answer(request));
+        server.Answer(PlainReply(answer(request), form.inFault ? 500 : 200));
+        EXPECT_EQ(dll->ChangePassword(kHandle, R"(new"<&secret)"), form.inFault ? 2600U : 12U);
+
+        EXPECT_THAT(lastError(kHandle), AllOf(HasSubstr(said(masked)), Not(HasSubstr("secret"))));
+        const std::string sent = Sent();
+        const std::string received = Received();
+        EXPECT_THAT(sent + received, Not(HasSubstr("secret")));
+        EXPECT_THAT(sent, HasSubstr(said(masked)));
+        EXPECT_THAT(received,
+                    AllOf(HasSubstr(said(masked)), EndsWith("\r\n\r\n" + answer(masked) + "\r\n\r\n")));
+    }
 }
 
 TEST_F(MessageLog, FilesAreNamedAfterTheLibraryLessItsOwnExtension) {

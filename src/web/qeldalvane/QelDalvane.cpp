@@ -105,7 +105,13 @@ std::uint32_t QelDalvane::SetLogLevel(std::uint32_t level) {
 }
 
 const char* QelDalvane::GetLastErrorText() {
-    handedOutText = std::exchange(lastError, {});
+    // The service's texts may quote the request back.
+    try {
+        handedOutText = MaskedPasswords(lastError);
+    } catch (...) {  // Not enough memory for the copy.
+        handedOutText.clear();
+    }
+    lastError.clear();
     return handedOutText.c_str();
 }
 
