@@ -250,6 +250,17 @@ void ForEachHook(struct soap& soap, Callbacks& saved, Visit visit) {
     visit(soap.fdisconnect, saved.fdisconnect, errlog_fdisconnect);
 }
 
+/// A copy of a context gets a log of its own, with the same settings but none of the original's messages,
+/// since the two are deleted apart.
+int errlog_copy(struct soap* /*soap*/, struct soap_plugin* copy, struct soap_plugin* original) {
+    return Guarded([&] {
+        auto log = std::make_unique<errlog_data>(*static_cast<const errlog_data*>(original->data));
+        log->exchange = {};
+        copy->data = log.release();
+        return SOAP_OK;
+    });
+}
+
 void errlog_delete(struct soap* soap, struct soap_plugin* plugin) {
     const std::unique_ptr<errlog_data> log(static_cast<errlog_data*>(plugin->data));
     ForEachHook(*soap, log->saved, [](auto& slot, auto saved, auto hook) {
@@ -289,6 +300,7 @@ int errlog_plugin(struct soap* soap, struct soap_plugin* plugin, void* /*argumen
         ForEachHook(*soap, log->saved,
                     [](auto& slot, auto& saved, auto hook) { saved = std::exchange(slot, hook); });
         plugin->id = kErrlogPluginId;
+        plugin->fcopy = errlog_copy;
         plugin->fdelete = errlog_delete;
         plugin->data = log.release();
         return SOAP_OK;

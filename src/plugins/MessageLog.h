@@ -36,7 +36,7 @@ using errlog_writer = int (*)(struct soap* soap, bool isSent, int immediate, std
 
 /// The entry for soap_register_plugin_arg; the argument has no effect. The logs start as the path of the
 /// module that holds this code, less its extension, followed by "_sent.log" and "_recv.log". Registering
-/// again changes nothing.
+/// again changes nothing. A copy of the context has a log of its own, with the same settings and no messages.
 int errlog_plugin(struct soap* soap, struct soap_plugin* plugin, void* argument);
 
 /// The writer in force after registration. It hides nothing.

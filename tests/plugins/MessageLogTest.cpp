@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <memory>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -269,6 +270,36 @@ TEST_F(MessageLog, RegisteringAgainChangesNothing) {
     server.Answer(PlainReply(Answer()));
     ASSERT_EQ(twice.Call(server.Url()), SOAP_OK);
     ExpectCaptured(twice, Answer());
+}
+
+TEST_F(MessageLog, ACopyOfTheContextHasALogOfItsOwn) {
+    auto original = std::make_unique<Client>();
+    Watch(*original);
+    ASSERT_EQ(original->Call(server.Url()), SOAP_OK);
+    soap_errlog_set_text(original.get(), "original");
+    soap_errlog_set_level(original.get(), 4);
+
+    qelvanedalwsdlBindingProxy copy(static_cast<const soap&>(*original));
+    soap_errlog_set_text(&copy, "copy");
+    EXPECT_STREQ(soap_errlog_get_text(original.get()), "original");
+    // The messages kept are the original's alone.
+    EXPECT_EQ(soap_errlog_write(&copy, 0, nullptr), 0U);
+    EXPECT_THAT(Records(), IsEmpty());
+    soap_errlog_write(original.get(), 0, "");
+    EXPECT_THAT(Records(), testing::SizeIs(2));
+
+    // The copy outlives the original, with the level that it took over.
+    original.reset();
+    const Reply reply = PlainReply(Answer());
+    server.Answer(reply);
+    const std::string url = server.Url();
+    copy.soap_endpoint = url.c_str();
+    ns2__ChangeServicePasswordResponse response;
+    ASSERT_EQ(copy.ChangeServicePassword(nullptr, "hello", response), SOAP_OK);
+    copy.destroy();
+    EXPECT_THAT(Records(), ElementsAre(Field(&Written::data, server.LastRequest().body),
+                                       Field(&Written::data, HeadOf(reply) + Answer())));
+    EXPECT_STREQ(soap_errlog_get_text(&copy), "copy");
 }
 
 TEST_F(MessageLog, KeepsACopyOfTheLabel) {
