@@ -12,9 +12,10 @@ bool DenotesDirectory(const std::string& path) {
     return HasTrailingDelimiter(path) || DirectoryExists(path, false);
 }
 
-bool CreateIfMissing(const std::string& dir, bool throwOnError) {
+/// CreateDir, but a system error raises QelFileExcept 709 naming `dir`.
+bool CreateNamingDir(const std::string& dir, bool throwOnError) {
     try {
-        return IsDirectory(dir) || CreateDir(dir, throwOnError);
+        return CreateDir(dir, throwOnError);
     } catch (const QelExceptSys& error) {
         throw QelFileExcept(kErrDirectoryCreate, StrVector(dir) << error.what());
     }
@@ -68,11 +69,12 @@ bool ForceDirectories(const std::string& path, bool throwOnError) {
     const std::string dir = ExcludeTrailingBackslash(path);
     std::uint32_t pos = 0;
     for (auto ancestor = NextPathPrefix(dir, pos); !ancestor.empty(); ancestor = NextPathPrefix(dir, pos)) {
-        if (!CreateIfMissing(ancestor, throwOnError)) {
+        // A file counts as an ancestor that exists, so that the failure names the directory below it.
+        if (!PathExists(ancestor, false) && !CreateNamingDir(ancestor, throwOnError)) {
             return false;
         }
     }
-    return CreateIfMissing(dir, throwOnError);
+    return CreateNamingDir(dir, throwOnError);
 }
 
 }  // namespace qelutils

@@ -25,9 +25,9 @@ std::string ResolvePath(const std::string& base, const std::string& path);
 
 /// Creates one directory. A failure raises QelExceptSys or gives false.
 bool CreateDir(const std::string& path, bool throwOnError);
-/// Sees to it that the directory exists, creating the missing ones of the ancestors that NextPathPrefix
-/// gives. A failure, such as a file in the way, raises QelFileExcept 709 or gives false. The empty path is
-/// false.
+/// Sees to it that the directory exists, creating those of the ancestors that NextPathPrefix gives for which
+/// nothing exists. A failure, such as a file in the way, raises QelFileExcept 709 naming the directory that
+/// could not be created, or gives false. The empty path is false.
 bool ForceDirectories(const std::string& path, bool throwOnError);
 
 }  // namespace qelutils

@@ -96,9 +96,18 @@ TEST_F(Directories, CreatesTheMissingAncestors) {
 
 TEST_F(Directories, AFileInTheWayIsAFailure) {
     const std::string file = folder.Write("a", "kept");
-    for (const std::string& path : {file, file + "\\b"}) {
-        EXPECT_FALSE(ForceDirectories(path, false));
-        EXPECT_THAT([&] { ForceDirectories(path, true); }, Raises<QelFileExcept>(709));
+    // The error names the directory that could not be created, not the file that stands in the way.
+    const struct {
+        std::string path, named;
+    } cases[] = {{file, file}, {file + "\\b", file + "\\b"}, {file + "\\b\\c\\", file + "\\b"}};
+    for (const auto& c : cases) {
+        EXPECT_FALSE(ForceDirectories(c.path, false));
+        const auto force = [&] { ForceDirectories(c.path, true); };
+        EXPECT_THAT(force, Raises<QelFileExcept>(709));
+        EXPECT_THAT(force, testing::Throws<QelFileExcept>(testing::Property(
+                               &QelFileExcept::GetArgs, testing::Pointee(testing::ElementsAre(
+                                                            c.named, testing::Not(testing::IsEmpty()))))))
+            << c.path;
     }
     EXPECT_EQ(folder.Read("a"), "kept");
 }
