@@ -62,7 +62,9 @@ std::string Join(const std::vector<std::string>& pieces, const std::vector<std::
 
 std::string SubstitutePlaceholders(const std::string& text, const StrVector& args, StrVector* leftOver) {
     const Filled filled = FillNumbered(text, args);
-    if (leftOver) {
+    if (leftOver && filled.leftOver.size() == args.size()) {
+        *leftOver = args;
+    } else if (leftOver) {
         leftOver->insert(leftOver->end(), filled.leftOver.begin(), filled.leftOver.end());
     }
     return Join(filled.pieces, {});

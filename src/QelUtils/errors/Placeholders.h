@@ -8,7 +8,7 @@ namespace qelutils {
 
 /// `text` with "%1", "%2" and so on replaced by those arguments, and "%%" by "%". A placeholder without an
 /// argument stays whole. The arguments that no placeholder took are appended to `leftOver`, which may be
-/// null.
+/// null; when none was taken, `leftOver` becomes a copy of all of them instead.
 std::string SubstitutePlaceholders(const std::string& text, const StrVector& args, StrVector* leftOver);
 
 /// The same, but each "%s" then takes the next argument left over, and those still left follow the text in

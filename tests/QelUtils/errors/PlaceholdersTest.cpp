@@ -39,4 +39,19 @@ TEST(Placeholders, ReportTheArgumentsLeftOver) {
     EXPECT_THAT(leftOver, testing::ElementsAre("10", "110"));
 }
 
+TEST(Placeholders, LeaveAllTheArgumentsOverWhenTheyTakeNone) {
+    const struct {
+        const char* text;
+        std::vector<std::string> leftOver;
+    } cases[] = {
+        {"%2", {"held", "x"}},
+        {"%s %3 %%1", {"x", "y"}},
+    };
+    for (const auto& [text, expected] : cases) {
+        StrVector leftOver("held");
+        SubstitutePlaceholders(text, StrVector("x") << "y", &leftOver);
+        EXPECT_THAT(leftOver, testing::ElementsAreArray(expected)) << text;
+    }
+}
+
 }  // namespace
