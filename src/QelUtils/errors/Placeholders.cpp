@@ -48,6 +48,16 @@ Filled FillNumbered(std::string_view text, const StrVector& args) {
     return filled;
 }
 
+/// The arguments from `first` on, in parentheses on a line of their own; empty when there are none.
+std::string Appended(const std::vector<std::string>& args, std::size_t first) {
+    std::string text;
+    for (std::size_t i = first; i < args.size(); ++i) {
+        text += i == first ? "\r\n (" : ", ";
+        text += args[i];
+    }
+    return first < args.size() ? text + ')' : text;
+}
+
 /// Joins the pieces with one filler in each gap, and with "%s" again once the fillers have run out.
 std::string Join(const std::vector<std::string>& pieces, const std::vector<std::string>& fillers) {
     std::string text = pieces[0];
@@ -72,16 +82,11 @@ std::string SubstitutePlaceholders(const std::string& text, const StrVector& arg
 
 std::string SubstituteArguments(const std::string& text, const StrVector& args) {
     const auto [pieces, leftOver] = FillNumbered(text, args);
-    std::string result = Join(pieces, leftOver);
-    const std::size_t placed = pieces.size() - 1;
-    for (std::size_t i = placed; i < leftOver.size(); ++i) {
-        result += i == placed ? "\r\n (" : ", ";
-        result += leftOver[i];
-    }
-    if (placed < leftOver.size()) {
-        result += ')';
-    }
-    return result;
+    return Join(pieces, leftOver) + Appended(leftOver, pieces.size() - 1);
+}
+
+std::string AppendArguments(const std::string& text, const StrVector& args) {
+    return text + Appended(args, 0);
 }
 
 }  // namespace qelutils

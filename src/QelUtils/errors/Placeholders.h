@@ -15,4 +15,7 @@ std::string SubstitutePlaceholders(const std::string& text, const StrVector& arg
 /// parentheses on a line of their own. What an argument holds is never taken for a placeholder.
 std::string SubstituteArguments(const std::string& text, const StrVector& args);
 
+/// `text` as it stands, followed by all the arguments as SubstituteArguments appends those left over.
+std::string AppendArguments(const std::string& text, const StrVector& args);
+
 }  // namespace qelutils

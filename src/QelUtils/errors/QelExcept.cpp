@@ -7,7 +7,9 @@
 using namespace qelutils;
 
 const char* QelExceptBaseArg::GetText(const char* language) const {
-    builtText = Substitute(BuildText(language ? language : ""));
+    const char* text = BuildText(language ? language : "");
+    // A placeholder that the text for a missing text left unfilled is not one for this error's arguments.
+    builtText = messageFilled ? AppendArguments(text, args) : Substitute(text);
     return builtText.c_str();
 }
 

@@ -96,6 +96,7 @@ std::string QelExceptBase::TextOfCode(const std::string& language) const {
     if (!location.file.empty()) {
         details << PositionText(/*multiLine=*/false);
     }
+    messageFilled = true;
     return SubstitutePlaceholders(load(kErrTextMissing, kTextMissingText), details, nullptr);
 }
 

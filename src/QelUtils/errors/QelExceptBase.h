@@ -55,7 +55,8 @@ public:
     /// The text in the named language; null or empty names the default one. The pointer is valid until the
     /// next request for this object's text.
     virtual const char* GetText(const char* language) const;
-    /// Builds `message` on the first call and returns it, its placeholders unfilled.
+    /// Builds `message` on the first call and returns it, its placeholders unfilled unless it is the text for
+    /// a missing text, which is filled with the code, the class and the position.
     virtual const char* BuildText(const std::string& language) const;
     /// The text of a string-table id, or the system's message for the error that loading it gave.
     virtual std::string LoadText(std::uint16_t id, HMODULE module, const std::string& language) const;
@@ -76,6 +77,8 @@ public:
 
 protected:
     mutable std::string message;
+    /// Whether `message` is the text for a missing text, whose placeholders were filled as it was built.
+    mutable bool messageFilled = false;
 
 private:
     std::string TextOfCode(const std::string& language) const;

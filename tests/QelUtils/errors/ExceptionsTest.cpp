@@ -53,6 +53,14 @@ TEST(Exceptions, WithAnEmptyTextNameTheirCodeClassAndPosition) {
                    L"Loc eroare: file QelUtils, function NULL, line 77)"));
     EXPECT_THAT(qelDate::QelExceptDateTime(666, {}).what(),
                 testing::EndsWith("eroare: qelDate::QelExceptDateTime Loc eroare: %3)"));
+
+    // That text is filled once: the error's own arguments only follow it.
+    const qelDate::QelExceptDateTime withArguments(666, StrVector("a") << "b"
+                                                                       << "c");
+    EXPECT_THAT(withArguments.what(), testing::EndsWith("Loc eroare: %3)\r\n (a, b, c)"));
+    EXPECT_THAT(withArguments.what(), testing::EndsWith("Loc eroare: %3)\r\n (a, b, c)"));
+    EXPECT_THAT(QelExceptSoap(2611, kPosition, StrVector("x")).what(),
+                testing::EndsWith("Loc eroare: file QelUtils, function NULL, line 77)\r\n (x)"));
 }
 
 TEST(Exceptions, WhoseTextCannotBeLoadedGiveTheSystemsReason) {
