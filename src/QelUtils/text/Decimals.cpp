@@ -158,6 +158,15 @@ std::string ScientificToPlain(const std::string& text, char decimalChar, const s
     const NumberParts mantissa(text.substr(0, mark), decimalChar);
     std::string digits = mantissa.whole + mantissa.fraction;
     const std::int64_t point = std::ssize(mantissa.whole) + exponent;
+    const std::int64_t digitCount = std::ssize(digits);
+    const std::int64_t unsignedLength = point <= 0           ? 2 - point + digitCount
+                                        : point < digitCount ? digitCount + 1
+                                                             : point;
+    const std::int64_t length = std::ssize(mantissa.sign) + unsignedLength;
+    if (length > static_cast<std::int64_t>(digits.max_size())) {
+        // No string could hold the plain text: refuse it before asking for the memory.
+        throw QelExceptBaseArg(kErrInvalidParameter, Here(kUnit), StrVector(text));
+    }
     if (point <= 0) {
         return mantissa.sign + '0' + decimalChar + std::string(static_cast<std::size_t>(-point), '0') +
                digits;

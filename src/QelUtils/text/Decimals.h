@@ -36,7 +36,8 @@ std::string FormatDecimals(const std::string& text, std::int32_t decimals);
 std::string ToScientific(const std::string& text, char decimalChar, const std::locale* classifier = nullptr);
 std::string ToScientific(const std::string& text, const std::locale* locale, bool monetary);
 
-/// Turns "1.25e+1" into "12.5"; a text without an exponent stays as it is. A malformed one raises code 13.
+/// Turns "1.25e+1" into "12.5"; a text without an exponent stays as it is. A malformed one raises code 13,
+/// and so does one whose plain text would be longer than any string can be.
 std::string ScientificToPlain(const std::string& text, char decimalChar,
                               const std::locale* classifier = nullptr);
 std::string ScientificToPlain(const std::string& text, const std::locale* locale, bool monetary);

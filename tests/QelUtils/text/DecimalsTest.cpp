@@ -83,6 +83,17 @@ TEST(Decimals, ScientificBecomesPlain) {
     }
 }
 
+TEST(Decimals, ScientificBeyondAnyTextIsRefused) {
+    EXPECT_EQ(ScientificToPlain("7,5e+400", ','), "75" + std::string(399, '0'));
+    EXPECT_EQ(ScientificToPlain("7,5e-400", ','), "0," + std::string(399, '0') + "75");
+    // The plain text would be one character longer than a string can be.
+    const std::string longest = std::to_string(std::string().max_size());
+    for (const std::string& text : Texts{"1e+" + longest, "-1e+" + longest, "1e-" + longest, "1e+99999999999",
+                                         "-1,5e-2147483648", "1e-99999999999"}) {
+        EXPECT_THAT([=] { ScientificToPlain(text, ','); }, RaisesWith(13, {text}));
+    }
+}
+
 TEST(Decimals, PlainBecomesScientific) {
     const Rewrite cases[] = {
         {"12,5", "1,25e+1"},   {"12,50", "1,250e+1"}, {"0,025", "2,5e-2"}, {"120", "1,2e+2"},
