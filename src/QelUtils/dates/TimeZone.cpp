@@ -46,7 +46,7 @@ bool InDaylightPeriod(const Value& value, const TimeZoneInfo& zone, bool utc) {
 }
 
 std::int32_t Bias(const TimeZoneInfo& zone, bool daylight) {
-    return zone.bias + (daylight ? zone.daylightBias : 0);
+    return daylight ? zone.bias - zone.standardBias + zone.daylightBias : zone.bias;
 }
 
 std::int16_t ReportOffset(std::int32_t bias, std::int16_t* minutes, bool negate) {
@@ -79,7 +79,8 @@ bool ReadTimeZoneInfo(TimeZoneInfo& zone, bool throwOnError) {
             .daylightName = ZoneName(system.DaylightName),
             .loaded = true,
             .daylightStart = system.DaylightDate,
-            .daylightEnd = system.StandardDate};
+            .daylightEnd = system.StandardDate,
+            .standardBias = static_cast<std::int16_t>(standardBias)};
     return true;
 }
 

@@ -14,13 +14,16 @@ namespace qelDate {
 
 struct TimeZoneInfo {
     std::int16_t bias = 0;          ///< The minutes to add to local standard time to get UTC.
-    std::int16_t daylightBias = 0;  ///< The minutes to add to that during daylight time.
+    std::int16_t daylightBias = 0;  ///< The minutes to add to that, less `standardBias`, in daylight time.
     std::string standardName;
     std::string daylightName;
     bool loaded = false;
     /// When daylight time starts and ends, as TransitionDate reads them. A zone without it starts in month 0.
     SYSTEMTIME daylightStart{};
     SYSTEMTIME daylightEnd{};
+    /// The part of `bias` that the system gives as its StandardBias. Daylight time does without it, since
+    /// the system reckons that from its Bias alone.
+    std::int16_t standardBias = 0;
 };
 
 /// Reads the system's zone. A failure leaves `zone` as it was, and gives false or raises QelExceptSys.

@@ -3,6 +3,7 @@
 #include "QelUtils/dates/Arithmetic.h"
 #include "QelUtils/dates/DateFixture.h"
 #include "QelUtils/dates/WindowsTime.h"
+#include "support/ImportPatch.h"
 
 namespace qelDate {
 namespace {
@@ -90,6 +91,45 @@ TEST(TimeZoneTest, GivesTheOffsetInHoursAndMinutes) {
     EXPECT_EQ(ZoneOffset(At(20160327, 10000), EasternZone(), nullptr, false, false), -3);
     EXPECT_EQ(ZoneOffset(At(20160327, 10000), EasternZone(), nullptr, false, true), -2);
     EXPECT_EQ(ZoneOffset(On(20160701), TimeZoneInfo{-330, 0, "", "", true}, nullptr, false), -5);
+}
+
+/// The eastern zone's rules with half an hour of its standard offset in StandardBias, as the system gives it.
+DWORD WINAPI GetSplitBiasZone(TIME_ZONE_INFORMATION* zone) {
+    *zone = {.Bias = -90,
+             .StandardName = L"Winter",
+             .StandardDate = Rule(10, 5, 0, 3),
+             .StandardBias = -30,
+             .DaylightName = L"Summer",
+             .DaylightDate = Rule(3, 5, 0, 2),
+             .DaylightBias = -90};
+    return TIME_ZONE_ID_STANDARD;
+}
+
+TEST(TimeZoneTest, CountsDaylightTimeFromTheBiasAloneAsWindowsDoes) {
+    TimeZoneInfo zone;
+    {
+        const ImportPatch patch(GetModuleHandleA(nullptr), "GetTimeZoneInformation", GetSplitBiasZone);
+        ASSERT_TRUE(ReadTimeZoneInfo(zone, true));
+    }
+    EXPECT_EQ(zone.standardName + zone.daylightName, "WinterSummer");
+    EXPECT_EQ(zone.bias, -120);
+    EXPECT_EQ(zone.daylightBias, -90);
+    // UTC is local time plus Bias and StandardBias in winter, plus Bias and DaylightBias in summer.
+    const std::pair<QelDateTimeDataType, QelDateTimeDataType> rows[] = {
+        {At(20160701, 90000), At(20160701, 120000)},
+        {At(20160101, 3000), At(20160101, 23000)},
+        {At(20160327, 0), At(20160327, 30000)},
+        {At(20161030, 10000), At(20161030, 30000)},
+    };
+    for (const auto& [utc, local] : rows) {
+        EXPECT_EQ(UtcToLocal(utc, zone), local);
+        EXPECT_EQ(LocalToUtc(local, zone), utc);
+    }
+    std::int16_t minutes = 0;
+    EXPECT_EQ(ZoneOffset(At(20160701, 120000), zone, &minutes, false, true), -3);
+    EXPECT_EQ(minutes, -180);
+    EXPECT_EQ(ZoneOffset(At(20160101, 120000), zone, &minutes, false, true), -2);
+    EXPECT_EQ(minutes, -120);
 }
 
 TEST(TimeZoneTest, AgreesWithWindowsAboutTheZoneOfTheHost) {
