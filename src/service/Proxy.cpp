@@ -113,14 +113,16 @@ bool IsAtFault(soap* context) {
 
 /// Not soap_recv_fault, which knows a fault's code only if the peer uses our prefix for the envelope, and
 /// reports a fault that it cannot read by the HTTP status, which may be 200.
+///
+/// Callers tell a fault only as the client's, the server's or another: every other code, MustUnderstand and
+/// VersionMismatch among them, gives SOAP_FAULT. The code is a qualified name whose prefix the reader has
+/// replaced by ours for its namespace, so the namespace decides, whatever prefix the peer chose.
 int ReadFault(soap* context) {
     static constexpr std::pair<std::string_view, int> kErrors[] = {
         {"SOAP-ENV:Client", SOAP_CLI_FAULT},
         {"SOAP-ENV:Sender", SOAP_CLI_FAULT},
         {"SOAP-ENV:Server", SOAP_SVR_FAULT},
         {"SOAP-ENV:Receiver", SOAP_SVR_FAULT},
-        {"SOAP-ENV:MustUnderstand", SOAP_MUSTUNDERSTAND},
-        {"SOAP-ENV:VersionMismatch", SOAP_VERSIONMISMATCH},
     };
     if (soap_getfault(context) || CloseBody(context) == SOAP_EOM) {
         return context->error;

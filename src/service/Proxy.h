@@ -18,9 +18,9 @@ inline constexpr soap_mode kOutputMode = SOAP_ENC_ZLIB | SOAP_C_UTFSTRING | SOAP
 /// A SOAP context that makes calls; the generated binding proxy adds a method for each operation.
 ///
 /// An operation returns SOAP_OK or an error, which it also leaves in `error`: one of the runtime's numbers,
-/// or an HTTP status. A fault gives SOAP_CLI_FAULT, SOAP_SVR_FAULT or SOAP_FAULT, or the runtime's number for
-/// its code. The answer belongs to the context until destroy(); its `return_` is null if the service sent
-/// none.
+/// or an HTTP status. A fault gives SOAP_CLI_FAULT or SOAP_SVR_FAULT for the envelope's Client or Server
+/// code (Sender or Receiver), and SOAP_FAULT for any other. The answer belongs to the context until
+/// destroy(); its `return_` is null if the service sent none.
 class Proxy : public soap {
 public:
     Proxy() : Proxy(SOAP_IO_DEFAULT) {}

@@ -49,6 +49,15 @@ TEST_F(ServiceCall, TurnsAFailedExchangeIntoItsCodeAndText) {
     EXPECT_THAT(LastError(), testing::AllOf(StartsWith("Eroare de pe partea de server!\r\n ("),
                                             HasSubstr("out of %s order")));
 
+    // Only a client's and a server's fault have codes of their own.
+    const std::pair<const char*, std::uint32_t> faults[] = {
+        {"Client", 2600}, {"MustUnderstand", 2611}, {"VersionMismatch", 2611}, {"Other", 2611}};
+    for (const auto& [code, result] : faults) {
+        server.Answer(PlainReply(SoapFault(code, "refused"), 500));
+        EXPECT_EQ(FailingCall(), result) << code;
+    }
+    EXPECT_THAT(LastError(), StartsWith("Textul de eroare cod 2611 lipse"));
+
     server.Answer(PlainReply("", 404));
     EXPECT_EQ(FailingCall(), 2628U);
     EXPECT_THAT(LastError(),
