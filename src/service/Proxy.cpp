@@ -168,6 +168,32 @@ void Proxy::Initialise(soap_mode in, soap_mode out) {
     sndbuf = rcvbuf = 0;  // The system sizes the socket buffers better than one fixed figure does.
 }
 
+/// Gives the service the header lines that it has always been sent. The runtime's own lines give another
+/// version as the user agent, list the encodings without a space, and add a Connection line, which the
+/// service never had; without keep-alive a connection serves one exchange in any case.
+int Proxy::WriteHeaderLine(soap* context, const char* name, const char* value) {
+    static constexpr std::pair<std::string_view, const char*> kValues[] = {
+        {"User-Agent", "gSOAP/2.7"},
+        {"Accept-Encoding", "gzip, deflate"},
+    };
+    if (name && value) {
+        if (std::string_view(name) == "Connection") {
+            return SOAP_OK;
+        }
+        for (const auto& [line, wanted] : kValues) {
+            value = line == name ? wanted : value;
+        }
+    }
+    return static_cast<Proxy*>(context)->usualHeaderWriter(context, name, value);
+}
+
+int Proxy::SendRequest(const char* soapAction, const Type& type, const void* request) {
+    usualHeaderWriter = std::exchange(fposthdr, WriteHeaderLine);
+    const int result = Send(this, soap_endpoint, soapAction, type, request);
+    fposthdr = usualHeaderWriter;
+    return result;
+}
+
 /// Passes on only the lines that say how the body is framed. Others would have the runtime answer the peer,
 /// change how later requests are compressed, or take the body apart as MIME, which it does not do safely.
 int Proxy::ParseHeaderLine(soap* context, const char* name, const char* value) {
@@ -194,7 +220,7 @@ int Proxy::Call(const char* soapAction, const Type& requestType, const void* req
     if (Prepare(this, requestType, request)) {
         return error;
     }
-    if (Send(this, soap_endpoint, soapAction, requestType, request) == SOAP_OK) {
+    if (SendRequest(soapAction, requestType, request) == SOAP_OK) {
         Reset(this, responseType, response);
         error = BeginAnswer() ? error : ReadAnswer(this, responseType, response);
     }

@@ -62,6 +62,12 @@ protected:
              void* response);
 
 private:
+    int SendRequest(const char* soapAction, const Type& type, const void* request);
+    static int WriteHeaderLine(soap* context, const char* name, const char* value);
+
+    /// What WriteHeaderLine stands in for while a request's HTTP header is written, by whichever transport.
+    decltype(fposthdr) usualHeaderWriter = nullptr;
+
     int BeginAnswer();
     static int ParseHeaderLine(soap* context, const char* name, const char* value);
 

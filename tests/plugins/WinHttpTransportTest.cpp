@@ -55,7 +55,8 @@ TEST_F(WinHttpTransport, PostsTheRuntimesHeadersToTheWholeAddress) {
     EXPECT_EQ(request.Header("Content-Type"), "text/xml; charset=utf-8");
     EXPECT_EQ(request.Header("Content-Encoding"), "gzip");
     EXPECT_EQ(request.Header("Content-Length"), std::to_string(request.rawBody.size()));
-    EXPECT_THAT(request.Header("Accept-Encoding"), StartsWith("gzip"));
+    EXPECT_EQ(request.Header("User-Agent"), "gSOAP/2.7");
+    EXPECT_EQ(request.Header("Accept-Encoding"), "gzip, deflate");
     EXPECT_THAT(request.Header("SOAPAction"), EndsWith("/index.php/ChangeServicePassword\""));
     EXPECT_FALSE(soap_valid_socket(client.socket));
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "service/Peer.h"
@@ -8,6 +9,7 @@
 namespace service_test {
 namespace {
 
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::StartsWith;
 
@@ -53,11 +55,14 @@ TEST_F(ServiceProxy, PostsACompressedEnvelope) {
 
     ASSERT_EQ(peer.GetPartner(&auth, "42", response), SOAP_OK);
 
-    EXPECT_THAT(peer.RequestHeader(), StartsWith("POST /path HTTP/1.1\r\nHost: 127.0.0.1:1234\r\n"));
-    EXPECT_THAT(peer.RequestHeader(),
-                HasSubstr("Content-Type: text/xml; charset=utf-8\r\nContent-Encoding: gzip\r\n"));
-    EXPECT_THAT(peer.RequestHeader(), HasSubstr("SOAPAction: \"http://" QDN_SERVICE_HOST
-                                                "/dev/qelvanedal/index.php/GetPartner\"\r\n"));
+    const std::string header = peer.RequestHeader();
+    EXPECT_THAT(header, StartsWith("POST /path HTTP/1.1\r\nHost: 127.0.0.1:1234\r\nUser-Agent: gSOAP/2.7\r\n"
+                                   "Content-Type: text/xml; charset=utf-8\r\nContent-Encoding: gzip\r\n"
+                                   "Content-Length: "));
+    EXPECT_THAT(header,
+                EndsWith("\r\nAccept-Encoding: gzip, deflate\r\nSOAPAction: \"http://" QDN_SERVICE_HOST
+                         "/dev/qelvanedal/index.php/GetPartner\"\r\n\r\n"));
+    EXPECT_EQ(std::ranges::count(header, '\n'), 9);
     EXPECT_EQ(peer.RequestXml(),
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
               R"(<SOAP-ENV:Envelope xmlns:SOAP-ENV="http://schemas.xmlsoap.org/soap/envelope/")"

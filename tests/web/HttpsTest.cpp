@@ -30,6 +30,8 @@ TEST_F(Https, CarriesCallsToATrustedServer) {
     server.Answer(GzipReply(kSuccess));
     ASSERT_EQ(SignOn(server.Url()), 0U) << LastError();
     EXPECT_EQ(server.LastRequest().Header("Content-Encoding"), "gzip");
+    EXPECT_EQ(server.LastRequest().Header("User-Agent"), "gSOAP/2.7");
+    EXPECT_EQ(server.LastRequest().Header("Accept-Encoding"), "gzip, deflate");
     EXPECT_THAT(server.LastRequest().body, HasSubstr(R"(service_alias_psw="s3cret")"));
 
     server.Answer(PlainReply(SoapAnswer(R"(<return service_version="7.1"/>)")));

@@ -71,6 +71,21 @@ TEST_F(NewHandler, ReportsAServerThatCannotBeReached) {
     EXPECT_THAT(LastError(), StartsWith("Eroare TCP/UDP IP "));
 }
 
+TEST_F(ServiceCall, SendsTheHeaderLinesThatTheServiceKnows) {
+    auto* partner = Untouched<dv_partner_datatype>();
+    ASSERT_EQ(wsqdnGetPartner(handle, 7, &partner), 0U) << LastError();
+    const ReceivedRequest request = server.LastRequest();
+    const std::string port = std::to_string(server.Port());
+    const std::string length = std::to_string(request.rawBody.size());
+    EXPECT_EQ(request.head, "POST /service HTTP/1.1\r\nHost: 127.0.0.1:" + port +
+                                "\r\nUser-Agent: gSOAP/2.7\r\nContent-Type: text/xml; charset=utf-8\r\n"
+                                "Content-Encoding: gzip\r\nContent-Length: " +
+                                length +
+                                "\r\nAccept-Encoding: gzip, deflate\r\n"
+                                "SOAPAction: \"http://" QDN_SERVICE_HOST
+                                "/dev/qelvanedal/index.php/GetPartner\"\r\n\r\n");
+}
+
 TEST_F(ServiceCall, KeepsTheLastErrorThroughASuccessAndHandsItOutOnce) {
     server.Answer(PlainReply(SoapAnswer(R"(<return errorcode="3" error="first"/>)")));
     EXPECT_EQ(wsqdnDeleteCarAttachment(handle, 1), 3U);
