@@ -28,9 +28,19 @@ int Allocated(soap* context, const void* block) {
     return block ? SOAP_OK : context->error = SOAP_EOM;
 }
 
+/// The encoding style stands on the envelope, as the service has always had it. The runtime writes it on the
+/// next element once it is asked to, and asks for it on the body itself, which is therefore begun with no
+/// style to write.
 int WriteEnvelope(soap* context, const Type& type, const void* request) {
-    const bool failed = soap_envelope_begin_out(context) || soap_putheader(context) ||
-                        soap_body_begin_out(context) || Put(context, type, request, nullptr, nullptr) ||
+    const char* const style = context->encodingStyle;
+    context->encoding = static_cast<short>(context->version == 1);
+    if (soap_envelope_begin_out(context) || soap_putheader(context)) {
+        return context->error;
+    }
+    context->encodingStyle = nullptr;
+    const int bodyError = soap_body_begin_out(context);
+    context->encodingStyle = style;
+    const bool failed = bodyError || Put(context, type, request, nullptr, nullptr) ||
                         soap_body_end_out(context) || soap_envelope_end_out(context);
     return failed ? context->error : SOAP_OK;
 }

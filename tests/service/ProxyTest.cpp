@@ -69,8 +69,8 @@ TEST_F(ServiceProxy, PostsACompressedEnvelope) {
               R"( xmlns:SOAP-ENC="http://schemas.xmlsoap.org/soap/encoding/")"
               R"( xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance")"
               R"( xmlns:xsd="http://www.w3.org/2001/XMLSchema" xmlns:ns1="urn:qelvanedalwsdl")"
-              R"( xmlns:ns2=")" QDN_OPERATION_NAMESPACE R"(">)"
-              R"(<SOAP-ENV:Body SOAP-ENV:encodingStyle="http://schemas.xmlsoap.org/soap/encoding/">)"
+              R"( xmlns:ns2=")" QDN_OPERATION_NAMESPACE R"(")"
+              R"( SOAP-ENV:encodingStyle="http://schemas.xmlsoap.org/soap/encoding/"><SOAP-ENV:Body>)"
               R"(<ns2:GetPartner><auth xsi:type="ns1:AuthType" service_alias_name="shop")"
               R"( service_alias_psw="a&quot;b&amp;c" country="ROU"></auth>)"
               R"(<global_id xsi:type="xsd:integer">42</global_id></ns2:GetPartner>)"
@@ -205,6 +205,9 @@ TEST_F(ServiceProxy, ReadsASoap12Fault) {
     EXPECT_STREQ(peer.soap_fault_string(), "No");
     ExpectUsable();
     EXPECT_THAT(peer.RequestXml(), HasSubstr("http://schemas.xmlsoap.org/soap/envelope/"));
+    EXPECT_THAT(
+        peer.RequestXml(),
+        HasSubstr(R"( SOAP-ENV:encodingStyle="http://schemas.xmlsoap.org/soap/encoding/"><SOAP-ENV:Body>)"));
 }
 
 TEST_F(ServiceProxy, AFailedSendDoesNotShowAnEarlierFault) {

@@ -71,7 +71,7 @@ TEST_F(NewHandler, ReportsAServerThatCannotBeReached) {
     EXPECT_THAT(LastError(), StartsWith("Eroare TCP/UDP IP "));
 }
 
-TEST_F(ServiceCall, SendsTheHeaderLinesThatTheServiceKnows) {
+TEST_F(ServiceCall, SendsTheHeaderLinesAndTheEnvelopeThatTheServiceKnows) {
     auto* partner = Untouched<dv_partner_datatype>();
     ASSERT_EQ(wsqdnGetPartner(handle, 7, &partner), 0U) << LastError();
     const ReceivedRequest request = server.LastRequest();
@@ -84,6 +84,10 @@ TEST_F(ServiceCall, SendsTheHeaderLinesThatTheServiceKnows) {
                                 "\r\nAccept-Encoding: gzip, deflate\r\n"
                                 "SOAPAction: \"http://" QDN_SERVICE_HOST
                                 "/dev/qelvanedal/index.php/GetPartner\"\r\n\r\n");
+    EXPECT_THAT(request.body,
+                HasSubstr(R"( xmlns:ns2=")" QDN_OPERATION_NAMESPACE
+                          R"(" SOAP-ENV:encodingStyle="http://schemas.xmlsoap.org/soap/encoding/">)"
+                          "<SOAP-ENV:Body><ns2:GetPartner><auth "));
 }
 
 TEST_F(ServiceCall, KeepsTheLastErrorThroughASuccessAndHandsItOutOnce) {
