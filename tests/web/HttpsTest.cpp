@@ -79,10 +79,13 @@ TEST_F(Https, NoSpellingOfTheSchemeSendsInTheClear) {
     ScriptedServer plain;
     plain.AlwaysAnswer(GzipReply(kSuccess));
     const std::string rest = "://127.0.0.1:" + std::to_string(plain.Port()) + "/service";
-    EXPECT_EQ(SignOn("HTTPS" + rest), kSslError);
-    EXPECT_EQ(SignOn("Https" + rest), kSslError);
-    EXPECT_EQ(SignOn("httpS" + rest), kSslError);
-    EXPECT_EQ(SignOn(" https" + rest), kEndOfData);
+    for (const std::string scheme :
+         {"HTTPS", "Https", "httpS", " https", "\thttps", "\"https", "\nhttps", "ftp", "httpx", "", "//"}) {
+        SCOPED_TRACE(scheme);
+        EXPECT_EQ(SignOn(scheme + rest), kSslError);
+        EXPECT_EQ(wsqdnGetVersion(handle, Output<dv_version_datatype>(handle).Out()), kSslError);
+    }
+    EXPECT_EQ(SignOn(rest.substr(3)), kSslError);
     EXPECT_EQ(SignOn("https" + rest), kHttpError);
 
     // The server takes connections in order, so it has seen them all. Only a TLS handshake may have come.

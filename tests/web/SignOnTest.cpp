@@ -33,6 +33,28 @@ TEST_F(NewHandler, KeepsAUserGivenBeforeTheUrl) {
               CanonicalXml(R"(<auth service_alias_name="ana"/>)"));
 }
 
+/// A server that accepts every request, and a handler that signs on to it afresh at each address.
+class Address : public NewHandler {
+protected:
+    Address() { server.AlwaysAnswer(PlainReply(SoapAnswer(R"(<return errorcode="0"/>)"))); }
+
+    std::uint32_t SignOn(const std::string& url) {
+        wsqdnDestroyHandler(handle);
+        EXPECT_EQ(wsqdnInit(handle, url.c_str()), 0U);
+        return wsqdnUserInit(handle, &kUser);
+    }
+
+    ScriptedServer server;
+};
+
+TEST_F(Address, MayNameThePlainSchemeInAnyLetterCase) {
+    const std::string rest = "://127.0.0.1:" + std::to_string(server.Port()) + "/service";
+    for (const char* scheme : {"http", "HTTP", "hTtP"}) {
+        ASSERT_EQ(SignOn(scheme + rest), 0U) << scheme << LastError();
+        EXPECT_THAT(server.LastRequest().head, testing::StartsWith("POST /service HTTP/1.1\r\n"));
+    }
+}
+
 using SignOn = ScriptedHandler;
 
 TEST_F(SignOn, AnnouncesTheUserAndTheLibrary) {

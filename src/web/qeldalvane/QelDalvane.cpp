@@ -8,6 +8,7 @@
 #include "QelUtils/errors/SoapErrors.h"
 #include "plugins/MessageLog.h"
 #include "plugins/WinHttpTransport.h"
+#include "web/qeldalvane/Address.h"
 #include "web/qeldalvane/MessageLogFiles.h"
 #include "web/qeldalvane/ServiceCall.h"
 #include "web/qeldalvane/records/Fields.h"
@@ -53,7 +54,7 @@ std::uint32_t QelDalvane::Init(const char* url) {
         // The plugins go on a new context, so that a failed attempt leaves none behind for the next one.
         // The log comes second, to see the bytes before the transport takes them.
         auto context = NewProxy();
-        if (this->url.starts_with("https://")) {
+        if (TransportFor(this->url) == Transport::kWinHttp) {
             EndCallOnError(RegisterWinHttpPlugin(context.get()));
         }
         EndCallOnError(RegisterMessageLogPlugin(context.get()));

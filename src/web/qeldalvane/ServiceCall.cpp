@@ -4,6 +4,7 @@
 
 #include "QelUtils/text/CodePages.h"
 #include "plugins/MessageLog.h"
+#include "web/qeldalvane/Address.h"
 #include "web/qeldalvane/records/Fields.h"
 
 using namespace qelutils;
@@ -72,6 +73,9 @@ void QelDalvane::PrepareExchange() {
     proxy->soap_endpoint = url.c_str();
     // Fails before Init has succeeded, when the context has no log.
     EndCallOnError(soap_errlog_set_level(proxy.get(), static_cast<std::uint16_t>(logLevel)));
+    if (RefuseAddress(proxy.get(), url) != SOAP_OK) {
+        CheckExchange();
+    }
 }
 
 void QelDalvane::LabelExchange() {

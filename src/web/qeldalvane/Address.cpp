@@ -1,0 +1,21 @@
+#include "web/qeldalvane/Address.h"
+
+#include <stdsoap2.h>
+
+#include "QelUtils/text/LetterCase.h"
+
+Transport TransportFor(std::string_view url) {
+    constexpr std::string_view kPlain = "http://";
+    if (url.starts_with("https://")) {
+        return Transport::kWinHttp;
+    }
+    return qelutils::ToLower(url.substr(0, kPlain.size())) == kPlain ? Transport::kSockets : Transport::kNone;
+}
+
+int RefuseAddress(struct soap* soap, std::string_view url) {
+    if (TransportFor(url) == Transport::kNone) {
+        return soap_set_sender_error(soap, "The address begins with neither https:// nor http://", nullptr,
+                                     SOAP_SSL_ERROR);
+    }
+    return SOAP_OK;
+}
