@@ -55,6 +55,23 @@ TEST_F(Address, MayNameThePlainSchemeInAnyLetterCase) {
     }
 }
 
+TEST_F(Address, IsPostedToWholeOrNotAtAll) {
+    constexpr std::size_t kLongest = 1023;
+    const std::string start = server.Url() + "/";
+    const std::string longest = start + std::string(kLongest - start.size(), 'p');
+    ASSERT_EQ(SignOn(longest), 0U) << LastError();
+    EXPECT_THAT(server.LastRequest().head,
+                testing::StartsWith("POST " + longest.substr(longest.find("/service")) + " HTTP/1.1\r\n"));
+
+    server.ForgetRequests();
+    for (const std::size_t extra : {1, 1000, 5000}) {
+        SCOPED_TRACE(extra);
+        EXPECT_EQ(SignOn(longest + std::string(extra, 'q')), 2621U);
+        EXPECT_THAT(LastError(), testing::StartsWith("Header prea lung."));
+    }
+    EXPECT_THAT(server.Requests(), testing::IsEmpty());
+}
+
 using SignOn = ScriptedHandler;
 
 TEST_F(SignOn, AnnouncesTheUserAndTheLibrary) {

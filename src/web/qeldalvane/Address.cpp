@@ -17,5 +17,9 @@ int RefuseAddress(struct soap* soap, std::string_view url) {
         return soap_set_sender_error(soap, "The address begins with neither https:// nor http://", nullptr,
                                      SOAP_SSL_ERROR);
     }
+    // The runtime keeps its own copies of host and path, and on its sockets posts to what fits of them.
+    if (TransportFor(url) == Transport::kSockets && url.size() >= sizeof(soap->path)) {
+        return soap_set_sender_error(soap, "The address is too long for plain HTTP", nullptr, SOAP_HDR);
+    }
     return SOAP_OK;
 }

@@ -17,5 +17,6 @@ enum class Transport {
 Transport TransportFor(std::string_view url);
 
 /// Gives 0 for an address that its transport carries as it is. Otherwise it leaves an error in the context,
-/// with a fault that says why, and gives it: SOAP_SSL_ERROR for an address of no transport.
+/// with a fault that says why, and gives it: SOAP_SSL_ERROR for an address of no transport, SOAP_HDR for one
+/// of 1024 characters or more over the sockets.
 int RefuseAddress(struct soap* soap, std::string_view url);
