@@ -1,5 +1,6 @@
 #include "plugins/WinHttpRequest.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace plugins {
@@ -87,6 +88,7 @@ int WinHttpRequest::Send(std::string_view body, const Logins& logins) {
         switch (status) {
             case HTTP_STATUS_OK:
                 context.errnum = 0;
+                bodyDue = AnnouncedLength();
                 return SOAP_OK;
             case HTTP_STATUS_DENIED:
                 // WinHTTP forgets the proxy's credentials when the server asks for its own.
@@ -109,20 +111,22 @@ int WinHttpRequest::Send(std::string_view body, const Logins& logins) {
     return SOAP_HTTP_ERROR;
 }
 
-std::optional<std::size_t> WinHttpRequest::Read(std::span<char> buffer) {
-    std::size_t filled = 0;
+int WinHttpRequest::Read(std::span<char> buffer, std::size_t& filled) {
+    filled = 0;
     while (filled < buffer.size()) {
         DWORD count = 0;
         if (!WinHttpReadData(Handle(), &buffer[filled], buffer.size() - filled, &count)) {
-            SystemFailure(SOAP_NO_DATA);
-            return std::nullopt;
+            return SystemFailure(SOAP_NO_DATA);
+        }
+        if (bodyDue) {
+            *bodyDue -= std::min<std::uint64_t>(*bodyDue, count);
         }
         if (count == 0) {
-            break;
+            return bodyDue.value_or(0) == 0 ? SOAP_OK : SOAP_EOF;
         }
         filled += count;
     }
-    return filled;
+    return SOAP_OK;
 }
 
 int WinHttpRequest::Attempt(std::string_view body, DWORD& status) {
@@ -164,6 +168,23 @@ int WinHttpRequest::Authenticate(const std::optional<Credentials>& credentials, 
         return SystemFailure(SOAP_HTTP_ERROR);
     }
     return SOAP_OK;
+}
+
+std::optional<std::uint64_t> WinHttpRequest::AnnouncedLength() const {
+    // Asked without a buffer, WinHTTP tells only whether the header is there.
+    DWORD size = 0;
+    if (WinHttpQueryHeaders(Handle(), WINHTTP_QUERY_TRANSFER_ENCODING, WINHTTP_HEADER_NAME_BY_INDEX,
+                            WINHTTP_NO_OUTPUT_BUFFER, &size, WINHTTP_NO_HEADER_INDEX) ||
+        GetLastError() != ERROR_WINHTTP_HEADER_NOT_FOUND) {
+        return std::nullopt;
+    }
+    DWORD length = 0;
+    size = sizeof length;
+    if (!WinHttpQueryHeaders(Handle(), WINHTTP_QUERY_CONTENT_LENGTH | WINHTTP_QUERY_FLAG_NUMBER,
+                             WINHTTP_HEADER_NAME_BY_INDEX, &length, &size, WINHTTP_NO_HEADER_INDEX)) {
+        return std::nullopt;
+    }
+    return length;
 }
 
 int WinHttpRequest::SystemFailure(int error) {

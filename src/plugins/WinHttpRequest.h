@@ -5,6 +5,7 @@
 #include <winhttp.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -46,8 +47,9 @@ public:
     /// Sends the request, again where WinHTTP or a demand for credentials asks for it, until the status is
     /// 200.
     int Send(std::string_view body, const Logins& logins);
-    /// Fills `buffer`, or as much of it as the answer has left; nothing on failure.
-    std::optional<std::size_t> Read(std::span<char> buffer);
+    /// Fills `buffer`, or as much of it as the answer has left, and gives the count in `filled`. Fails with
+    /// SOAP_EOF when the answer ends before the length that its Content-Length announces.
+    int Read(std::span<char> buffer, std::size_t& filled);
 
     HINTERNET Handle() const { return request.get(); }
 
@@ -55,10 +57,14 @@ private:
     int Attempt(std::string_view body, DWORD& status);
     int Authenticate(const std::optional<Credentials>& credentials, DWORD target, bool& given);
     int SystemFailure(int error);
+    /// The bytes that the answer's header announces; none for a chunked answer or one without a length.
+    std::optional<std::uint64_t> AnnouncedLength() const;
 
     struct soap& context;
     InternetHandle connection;
     InternetHandle request;
+    /// What is still to come of an answer of announced length, whose early end WinHTTP takes for its end.
+    std::optional<std::uint64_t> bodyDue;
 };
 
 }  // namespace plugins

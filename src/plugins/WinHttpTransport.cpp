@@ -128,11 +128,13 @@ int winhttp_fsend(struct soap* soap, const char* piece, std::size_t size) {
 
 std::size_t winhttp_frecv(struct soap* soap, char* buffer, std::size_t size) {
     winhttp_data& transport = *FindTransport(soap);
-    const auto count = transport.request ? transport.request->Read({buffer, size}) : std::nullopt;
-    if (!count) {
-        soap->error = SOAP_NO_DATA;
+    std::size_t count = 0;
+    const int error = transport.request ? transport.request->Read({buffer, size}, count) : SOAP_NO_DATA;
+    if (error != SOAP_OK) {
+        soap->error = error;
+        return 0;
     }
-    return count.value_or(0);
+    return count;
 }
 
 int winhttp_copy(struct soap* /*soap*/, struct soap_plugin* /*copy*/, struct soap_plugin* /*original*/) {

@@ -15,6 +15,7 @@ struct soap_plugin;
 //     the address is unusable                            SOAP_EOF            the system's error
 //     the request cannot be sent, or TLS is refused      SOAP_HTTP_ERROR     the system's error
 //     no answer comes, or reading it fails               SOAP_NO_DATA        the system's error
+//     the answer ends before its Content-Length          SOAP_EOF
 //     a status other than 200, 401 and 407               SOAP_HTTP_ERROR     the status
 //     401 or 407, and no credentials or scheme for it    SOAP_PLUGIN_ERROR
 //     credentials refused, or five attempts used up      SOAP_HTTP_ERROR

@@ -211,10 +211,30 @@ int Proxy::ParseHeaderLine(soap* context, const char* name, const char* value) {
     if (std::ranges::none_of(kFraming, [name](const char* wanted) { return !soap_tag_cmp(name, wanted); })) {
         return SOAP_OK;
     }
-    const int result = static_cast<Proxy*>(context)->usualHeaderParser(context, name, value);
-    // The length's one use is to allocate room for an error page, before any of it has come.
+    auto& proxy = *static_cast<Proxy*>(context);
+    const int result = proxy.usualHeaderParser(context, name, value);
+    if (!soap_tag_cmp(name, "Content-Length")) {
+        proxy.contentLength = context->length;
+    }
+    // The runtime's one use of the length is to allocate room for an error page, before any of it has come.
     context->length = std::min(context->length, kMaxErrorPageSize);
     return result;
+}
+
+int Proxy::ParseHeader(soap* context) {
+    auto& proxy = *static_cast<Proxy*>(context);
+    const int result = proxy.usualParser(context);
+    const bool chunked = (context->imode & SOAP_IO) == SOAP_IO_CHUNK;
+    proxy.frame.OnHeaderEnd(proxy.contentLength, chunked,
+                            {context->buf + context->bufidx, context->buflen - context->bufidx});
+    return result;
+}
+
+std::size_t Proxy::Receive(soap* context, char* buffer, std::size_t size) {
+    auto& proxy = *static_cast<Proxy*>(context);
+    const std::size_t count = proxy.usualReceiver(context, buffer, size);
+    proxy.frame.OnRead({buffer, count});
+    return count;
 }
 
 int Proxy::BeginAnswer() {
@@ -222,6 +242,16 @@ int Proxy::BeginAnswer() {
     error = soap_begin_recv(this);
     fparsehdr = usualHeaderParser;
     return !error && (mode & SOAP_ENC_MIME) ? error = SOAP_MIME_ERROR : error;
+}
+
+int Proxy::FinishBody() {
+    std::array<char, SOAP_BUFLEN> block;
+    while (error == SOAP_OK && frame.Awaits() && Receive(this, block.data(), block.size()) > 0) {
+    }
+    if (error == SOAP_OK && !frame.Complete()) {
+        return soap_set_receiver_error(this, "The answer ended before its body did", nullptr, SOAP_EOF);
+    }
+    return error;
 }
 
 int Proxy::Call(const char* soapAction, const Type& requestType, const void* request,
@@ -232,7 +262,15 @@ int Proxy::Call(const char* soapAction, const Type& requestType, const void* req
     }
     if (SendRequest(soapAction, requestType, request) == SOAP_OK) {
         Reset(this, responseType, response);
+        // A complete XML answer can still be a cut one, which the runtime would not notice.
+        frame = {};
+        contentLength.reset();
+        usualParser = std::exchange(fparse, ParseHeader);
+        usualReceiver = std::exchange(frecv, Receive);
         error = BeginAnswer() ? error : ReadAnswer(this, responseType, response);
+        error = error ? error : FinishBody();
+        fparse = usualParser;
+        frecv = usualReceiver;
     }
     if (soap_closesock(this) == SOAP_OK) {
         // The parser still holds a copy of the longest attribute, which can be a whole attachment.

@@ -5,7 +5,9 @@
 #include <cstddef>
 #include <cstdio>
 #include <iosfwd>
+#include <optional>
 
+#include "service/BodyFrame.h"
 #include "service/Type.h"
 
 namespace service {
@@ -69,10 +71,21 @@ private:
     decltype(fposthdr) usualHeaderWriter = nullptr;
 
     int BeginAnswer();
+    /// Reads what the framing says is still to come of the body, and fails if it does not come whole.
+    int FinishBody();
     static int ParseHeaderLine(soap* context, const char* name, const char* value);
+    static int ParseHeader(soap* context);
+    static std::size_t Receive(soap* context, char* buffer, std::size_t size);
 
     /// What ParseHeaderLine stands in for while an answer's HTTP header is read.
     decltype(fparsehdr) usualHeaderParser = nullptr;
+    /// What ParseHeader and Receive stand in for while an answer is read.
+    decltype(fparse) usualParser = nullptr;
+    decltype(frecv) usualReceiver = nullptr;
+
+    BodyFrame frame;
+    /// The Content-Length of the answer being read.
+    std::optional<ULONG64> contentLength;
 };
 
 }  // namespace service

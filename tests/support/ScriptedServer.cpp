@@ -7,6 +7,7 @@
 #include <array>
 #include <atomic>
 #include <cctype>
+#include <charconv>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -86,6 +87,34 @@ Reply PlainReply(std::string_view body, int status, std::string_view moreHeaders
 
 Reply GzipReply(std::string_view body, int status) {
     return PlainReply(Gzip(body), status, "Content-Encoding: gzip\r\n");
+}
+
+Reply ChunkedReply(std::string_view body) {
+    std::string bytes =
+        "HTTP/1.1 200 OK\r\nContent-Type: text/xml; charset=utf-8\r\nTransfer-Encoding: chunked\r\n"
+        "Connection: close\r\n\r\n";
+    const std::size_t half = body.size() / 2;
+    for (const std::string_view chunk : {body.substr(0, half), body.substr(half)}) {
+        std::array<char, 2 * sizeof(std::size_t)> size{};
+        const auto end = std::to_chars(size.data(), size.data() + size.size(), chunk.size(), 16).ptr;
+        bytes.append(size.data(), end).append(kLineEnd).append(chunk).append(kLineEnd);
+    }
+    bytes.append(kLastChunk.substr(kLineEnd.size()));
+    return {std::move(bytes)};
+}
+
+std::vector<std::pair<Reply, Reply>> WholeAndCutReplies(std::string_view body) {
+    const auto cut = [](Reply reply, std::string_view end) {
+        reply.bytes.resize(reply.bytes.size() - end.size());
+        return reply;
+    };
+    const std::string padded = std::string(body) + "\n\n";
+    const Reply paddedGzip = PlainReply(Gzip(body) + "\n\n", 200, "Content-Encoding: gzip\r\n");
+    return {
+        {PlainReply(padded), cut(PlainReply(padded), "\n\n")},
+        {GzipReply(body), cut(paddedGzip, "\n\n")},
+        {ChunkedReply(body), cut(ChunkedReply(body), kLastChunk.substr(kLineEnd.size()))},
+    };
 }
 
 Reply Silence() {

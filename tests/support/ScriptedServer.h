@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 /// What the server does with one request: it sends `bytes`, then closes the connection. So `Reply{}` hangs up
@@ -20,6 +21,11 @@ std::string Gzip(std::string_view text);
 Reply PlainReply(std::string_view body, int status = 200, std::string_view moreHeaders = "");
 /// The same, compressed.
 Reply GzipReply(std::string_view body, int status = 200);
+/// An HTTP 200 answer whose XML body comes in two chunks and the last, empty one.
+Reply ChunkedReply(std::string_view body);
+/// Complete answers with `body`, each paired with the same answer cut short where its XML is still whole: in
+/// the body that the Content-Length announces, plain or compressed, and before the last chunk.
+std::vector<std::pair<Reply, Reply>> WholeAndCutReplies(std::string_view body);
 /// No answer at all, on a connection that stays open.
 Reply Silence();
 

@@ -1,3 +1,5 @@
+#include <span>
+
 #include "support/TlsServer.h"
 #include "web/Handler.h"
 
@@ -93,6 +95,22 @@ TEST_F(Https, NoSpellingOfTheSchemeSendsInTheClear) {
     ASSERT_THAT(plain.Requests(), Not(IsEmpty()));
     for (const ReceivedRequest& request : plain.Requests()) {
         EXPECT_EQ(request.head.front(), kHandshakeRecord);
+    }
+}
+
+TEST_F(Https, NeverTakesAnAnswerCutShortForASuccess) {
+    TlsServer server;
+    server.Answer(GzipReply(kSuccess));
+    ASSERT_EQ(SignOn(server.Url()), 0U) << LastError();
+    // WinHTTP decodes chunks itself, and under Wine takes a connection closed before the last chunk for the
+    // answer's end, with nothing to tell the two apart. So only the answers of announced length are tested.
+    const auto replies = WholeAndCutReplies(kSuccess);
+    for (const auto& [whole, cut] : std::span(replies).first(2)) {
+        SCOPED_TRACE(cut.bytes.substr(cut.bytes.size() - 12));
+        server.Answer(whole);
+        EXPECT_EQ(wsqdnChangePassword(handle, "new"), 0U) << LastError();
+        server.Answer(cut);
+        EXPECT_EQ(wsqdnChangePassword(handle, "new"), kEndOfData);
     }
 }
 

@@ -64,6 +64,17 @@ TEST_F(ServiceCall, TurnsAFailedExchangeIntoItsCodeAndText) {
                 testing::AllOf(StartsWith("Eroare prelucrare HTTP."), testing::EndsWith(", 404)")));
 }
 
+TEST_F(ServiceCall, NeverTakesAnAnswerCutShortForASuccess) {
+    for (const auto& [whole, cut] : WholeAndCutReplies(SoapAnswer(R"(<return errorcode="0"/>)"))) {
+        SCOPED_TRACE(cut.bytes.substr(cut.bytes.size() - 12));
+        server.Answer(whole);
+        EXPECT_EQ(wsqdnDeleteCarAttachment(handle, 1), 0U) << LastError();
+        server.Answer(cut);
+        EXPECT_EQ(wsqdnDeleteCarAttachment(handle, 1), 2646U);
+        EXPECT_THAT(LastError(), StartsWith("Sfarsitul inregistrarii!"));
+    }
+}
+
 TEST_F(NewHandler, ReportsAServerThatCannotBeReached) {
     const dv_userdata_type user = {20, "ana", "s3cret", "ROU", "ron"};
     ASSERT_EQ(wsqdnInit(handle, ScriptedServer().Url().c_str()), 0U);
