@@ -55,7 +55,8 @@ enum {
     WSQDN_ERR_TCP = 2627,          /**< No connection to an http address. */
     WSQDN_ERR_HTTP = 2628,         /**< An HTTP error status, or any failure to talk to an https address. */
     WSQDN_ERR_URL_LENGTH = 2621,   /**< An "http://" URL has more than 1023 characters; nothing sent. */
-    WSQDN_ERR_SSL = 2629,          /**< The URL starts with neither "https://" nor "http://"; nothing sent. */
+    WSQDN_ERR_SSL = 2629,          /**< The URL starts with neither "https://" nor "http://", or has a
+                                        blank; nothing sent. */
     WSQDN_ERR_END_OF_DATA = 2646,  /**< The answer stopped short or did not come within 300 seconds. */
     WSQDN_ERR_SOAP_LAST = 2647,
 
@@ -1216,8 +1217,8 @@ uint32_t WSQDN_CALL wsqdnDestroyHandler(uint32_t handle);
  * of a SOAP fault sent with status 500 is lost. A URL that starts with "http://", in any letter case, is
  * reached in the clear, and may have at most 1023 characters: on a longer one every exchange fails with
  * WSQDN_ERR_URL_LENGTH before a byte is sent. Any other URL, such as "HTTPS://", "ftp://" or one with a blank
- * before its scheme, is accepted here, but every exchange on it fails with WSQDN_ERR_SSL before a byte is
- * sent. A NULL `url` gives WSQDN_ERR_MISSING.
+ * before its scheme, and any URL with a blank in it are accepted here, but every exchange on them fails with
+ * WSQDN_ERR_SSL before a byte is sent. A NULL `url` gives WSQDN_ERR_MISSING.
  */
 uint32_t WSQDN_CALL wsqdnInit(uint32_t handle, const char* url);
 

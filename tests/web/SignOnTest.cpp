@@ -69,6 +69,12 @@ TEST_F(Address, IsPostedToWholeOrNotAtAll) {
         EXPECT_EQ(SignOn(longest + std::string(extra, 'q')), 2621U);
         EXPECT_THAT(LastError(), testing::StartsWith("Header prea lung."));
     }
+    // The runtime would post to what stands before a blank.
+    for (const std::string& url :
+         {server.Url() + "/a b", server.Url() + "/a ", std::string("https://127.0.0.1:1/a b")}) {
+        SCOPED_TRACE(url);
+        EXPECT_EQ(SignOn(url), 2629U);
+    }
     EXPECT_THAT(server.Requests(), testing::IsEmpty());
 }
 

@@ -6,6 +6,11 @@
 
 Transport TransportFor(std::string_view url) {
     constexpr std::string_view kPlain = "http://";
+    // The runtime takes a blank for the end of one address and the start of another to try, so either
+    // transport would post to what stands before it.
+    if (url.find(' ') != std::string_view::npos) {
+        return Transport::kNone;
+    }
     if (url.starts_with("https://")) {
         return Transport::kWinHttp;
     }
@@ -14,8 +19,9 @@ Transport TransportFor(std::string_view url) {
 
 int RefuseAddress(struct soap* soap, std::string_view url) {
     if (TransportFor(url) == Transport::kNone) {
-        return soap_set_sender_error(soap, "The address begins with neither https:// nor http://", nullptr,
-                                     SOAP_SSL_ERROR);
+        return soap_set_sender_error(soap,
+                                     "The address begins with neither https:// nor http://, or holds a blank",
+                                     nullptr, SOAP_SSL_ERROR);
     }
     // The runtime keeps its own copies of host and path, and on its sockets posts to what fits of them.
     if (TransportFor(url) == Transport::kSockets && url.size() >= sizeof(soap->path)) {

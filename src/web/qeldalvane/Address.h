@@ -10,7 +10,8 @@ enum class Transport {
     kWinHttp,
     /// "http://", in any letter case: the runtime's own sockets, in the clear.
     kSockets,
-    /// Anything else, which neither may carry: the runtime's sockets would send it in the clear too.
+    /// Anything else, which neither may carry: the runtime's sockets would send it in the clear too. So is an
+    /// address with a blank, which the runtime would cut there.
     kNone,
 };
 
