@@ -58,6 +58,7 @@ TEST(Exceptions, WithAnEmptyTextNameTheirCodeClassAndPosition) {
     const qelDate::QelExceptDateTime withArguments(666, StrVector("a") << "b"
                                                                        << "c");
     EXPECT_THAT(withArguments.what(), testing::EndsWith("Loc eroare: %3)\r\n (a, b, c)"));
+    // Asked again, the text is built from the message kept, and is the same.
     EXPECT_THAT(withArguments.what(), testing::EndsWith("Loc eroare: %3)\r\n (a, b, c)"));
     EXPECT_THAT(QelExceptSoap(2611, kPosition, StrVector("x")).what(),
                 testing::EndsWith("Loc eroare: file QelUtils, function NULL, line 77)\r\n (x)"));
