@@ -23,6 +23,23 @@ constexpr int kInternalServerError = 500;
 /// The levels that are open when the reader stands among the body's entries.
 constexpr unsigned kBodyLevel = 2;
 
+/// Puts a hook of ours in one of the context's callbacks for a scope. The callback that it stands in for is
+/// kept in `usual`, for the hook to call, and is put back at the end.
+template <class Callback>
+class StandIn {
+public:
+    StandIn(Callback& slot, Callback& usual, Callback hook) : slot(slot), usual(usual) {
+        usual = std::exchange(slot, hook);
+    }
+    StandIn(const StandIn&) = delete;
+    StandIn& operator=(const StandIn&) = delete;
+    ~StandIn() { slot = usual; }
+
+private:
+    Callback& slot;
+    const Callback& usual;
+};
+
 /// The runtime carries on without some of the things that it fails to allocate.
 int Allocated(soap* context, const void* block) {
     return block ? SOAP_OK : context->error = SOAP_EOM;
@@ -198,10 +215,8 @@ int Proxy::WriteHeaderLine(soap* context, const char* name, const char* value) {
 }
 
 int Proxy::SendRequest(const char* soapAction, const Type& type, const void* request) {
-    usualHeaderWriter = std::exchange(fposthdr, WriteHeaderLine);
-    const int result = Send(this, soap_endpoint, soapAction, type, request);
-    fposthdr = usualHeaderWriter;
-    return result;
+    const StandIn writer(fposthdr, usualHeaderWriter, WriteHeaderLine);
+    return Send(this, soap_endpoint, soapAction, type, request);
 }
 
 /// Passes on only the lines that say how the body is framed. Others would have the runtime answer the peer,
@@ -238,9 +253,8 @@ std::size_t Proxy::Receive(soap* context, char* buffer, std::size_t size) {
 }
 
 int Proxy::BeginAnswer() {
-    usualHeaderParser = std::exchange(fparsehdr, ParseHeaderLine);
+    const StandIn parser(fparsehdr, usualHeaderParser, ParseHeaderLine);
     error = soap_begin_recv(this);
-    fparsehdr = usualHeaderParser;
     return !error && (mode & SOAP_ENC_MIME) ? error = SOAP_MIME_ERROR : error;
 }
 
@@ -265,12 +279,10 @@ int Proxy::Call(const char* soapAction, const Type& requestType, const void* req
         // A complete XML answer can still be a cut one, which the runtime would not notice.
         frame = {};
         contentLength.reset();
-        usualParser = std::exchange(fparse, ParseHeader);
-        usualReceiver = std::exchange(frecv, Receive);
+        const StandIn parser(fparse, usualParser, ParseHeader);
+        const StandIn receiver(frecv, usualReceiver, Receive);
         error = BeginAnswer() ? error : ReadAnswer(this, responseType, response);
         error = error ? error : FinishBody();
-        fparse = usualParser;
-        frecv = usualReceiver;
     }
     if (soap_closesock(this) == SOAP_OK) {
         // The parser still holds a copy of the longest attribute, which can be a whole attachment.

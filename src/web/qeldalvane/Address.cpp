@@ -18,13 +18,14 @@ Transport TransportFor(std::string_view url) {
 }
 
 int RefuseAddress(struct soap* soap, std::string_view url) {
-    if (TransportFor(url) == Transport::kNone) {
+    const Transport transport = TransportFor(url);
+    if (transport == Transport::kNone) {
         return soap_set_sender_error(soap,
                                      "The address begins with neither https:// nor http://, or holds a blank",
                                      nullptr, SOAP_SSL_ERROR);
     }
     // The runtime keeps its own copies of host and path, and on its sockets posts to what fits of them.
-    if (TransportFor(url) == Transport::kSockets && url.size() >= sizeof(soap->path)) {
+    if (transport == Transport::kSockets && url.size() >= sizeof(soap->path)) {
         return soap_set_sender_error(soap, "The address is too long for plain HTTP", nullptr, SOAP_HDR);
     }
     return SOAP_OK;
